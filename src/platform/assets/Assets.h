@@ -19,6 +19,13 @@ struct AssetError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The package itself is incomplete or damaged. The message is written for the player.
+struct PackageError : AssetError {
+  using AssetError::AssetError;
+};
+
+class AssetStore;
+
 // The bytes of a bundle as it was built.
 class ByteStream {
  public:
@@ -51,6 +58,8 @@ namespace Assets {
 void OpenPackage(std::string_view name, std::unique_ptr<DecryptionServices> decryption);
 // Reads the built assets from their loose files instead.
 void OpenUnbundled();
+// Reads from any store, such as a test's own package.
+void Open(std::unique_ptr<AssetStore> store);
 
 bool Exists(std::string_view path);
 std::vector<std::string> List();

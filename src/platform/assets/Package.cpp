@@ -1,0 +1,92 @@
+#include "platform/assets/Package.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/assets/FileStream.h"
+
+namespace tavinore {
+namespace {
+
+constexpr std::uint64_t kMaxManifestSize = 8 << 20;
+
+}  // namespace
+
+Package::Package(std::filesystem::path folder, std::string_view name,
+                 std::unique_ptr<DecryptionServices> decryption)
+    : _folder(std::move(folder)), _decryption(std::move(decryption)) {
+  ReadManifest(std::string(name).append(Manifest::kExtension));
+  for (const ManifestBundle& bundle : _manifest.bundles) {
+    // This also bounds what a read allocates: no asset is larger than a file that exists.
+    if (SizeOf(bundle.FileName()) != bundle.FileSize()) Fail(bundle.FileName(), "has the wrong length");
+    std::uint64_t offset = 0;
+    for (const ManifestAsset& asset : bundle.assets) {
+      _index.emplace(asset.path, Location{&bundle, &asset, offset});
+      offset += asset.size;
+    }
+  }
+}
+
+std::string Package::Read(std::string_view path) const {
+  const Location& location = _index.at(path);
+  std::string bytes(location.asset->size, '\0');
+  if (ReadAt(location, WritableBytes(bytes)) != bytes.size() || Checksum(bytes) != location.asset->checksum) {
+    Fail(location.bundle->FileName(), fmt::format("holds a damaged {}", path));
+  }
+  return bytes;
+}
+
+SpriteHeader Package::ReadHeader(std::string_view path) const {
+  const std::optional<SpriteHeader>& header = _index.at(path).asset->sprite;
+  if (!header) throw FormatError("it is not a sprite");
+  return *header;
+}
+
+std::uint64_t Package::SizeOf(const std::string& fileName) const {
+  std::error_code error;
+  const std::uint64_t size = std::filesystem::file_size(_folder / fileName, error);
+  if (error) Fail(fileName, "is missing");
+  return size;
+}
+
+void Package::ReadManifest(const std::string& fileName) {
+  if (SizeOf(fileName) > kMaxManifestSize) Fail(fileName, "is too large");
+  try {
+    _manifest = Manifest::Parse(FileStream::ReadAll(_folder / fileName));
+  } catch (const FormatError& error) {
+    Fail(fileName, fmt::format("is unusable ({})", error.what()));
+  } catch (const AssetError&) {
+    Fail(fileName, "cannot be opened");
+  }
+}
+
+std::size_t Package::ReadAt(const Location& location, std::span<std::uint8_t> buffer) const {
+  const ManifestBundle& bundle = *location.bundle;
+  const DecryptionServices::BundleInfo info{bundle.name, _folder / bundle.FileName(), bundle.key};
+  const bool isStream = bundle.method == BundleMethod::Stream;
+  std::unique_ptr<ByteStream> stream;
+  try {
+    stream = isStream ? _decryption->LoadFromStream(info) : std::make_unique<FileStream>(info.path);
+  } catch (const AssetError&) {
+    Fail(bundle.FileName(), "cannot be opened");
+  }
+  stream->Seek(location.offset + (isStream ? 0 : _decryption->LoadFromFileOffset(info)));
+
+  const std::size_t piece = isStream ? _decryption->GetManagedReadBufferSize() : buffer.size();
+  std::size_t done = 0;
+  while (done < buffer.size()) {
+    const std::size_t count = stream->Read(buffer.subspan(done, std::min(piece, buffer.size() - done)));
+    if (count == 0) break;
+    done += count;
+  }
+  return done;
+}
+
+void Package::Fail(const std::string& fileName, std::string_view fault) const {
+  throw PackageError(
+      fmt::format("The game's package is incomplete or damaged: {} {}. Please install the game again.",
+                  (_folder / fileName).string(), fault));
+}
+
+}  // namespace tavinore
