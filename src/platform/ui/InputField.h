@@ -13,9 +13,11 @@ namespace tavinore {
 class InputField : public Text {
  public:
   InputField();
+  InputField(const InputField& other);
 
   // The field that has the keyboard, if any.
   static Ref<InputField> Focused();
+  static void Unfocus();
 
   void SetPlaceholder(std::string text);
   void SetPlaceholderColor(Color color);
@@ -28,7 +30,31 @@ class InputField : public Text {
   void Type(std::string_view text);
   void SetComposition(std::string text);  // What an input method has not committed yet.
   void Backspace();
-  void Enter();
+  void Enter();  // A new line, or for a field of one line the end of editing.
+
+  void Draw(Painter& painter, const DrawState& state) override;
+  void Update(float seconds) override;
+
+ protected:
+  std::unique_ptr<Node> CloneSelf() const override;
+  std::string ShownText() const override;
+  Color ShownColor() const override;
+
+ private:
+  void ListenForTaps();
+  void Focus();
+  bool HasFocus() const;
+  bool ShowsPlaceholder() const;
+  void Edit(std::string text);
+  void DrawCaret(Painter& painter, const DrawState& state) const;
+
+  std::string _placeholder;
+  Color _placeholderColor{0.5f, 0.5f, 0.5f, 0.7f};
+  bool _multiline = false;
+  std::function<bool(const std::string&, char32_t)> _accepts;
+  std::function<void()> _onChanged;
+  std::string _composition;
+  float _sinceEdit = 0;
 };
 
 }  // namespace tavinore

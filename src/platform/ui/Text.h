@@ -1,51 +1,63 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/text/TextStyle.h"
 #include "platform/ui/Graphic.h"
 
 namespace tavinore {
 
-struct TextStyle {
-  enum class Align { Start, Center, End };  // Left to right, or top to bottom.
-
-  float fontSize = 32;
-  std::optional<float> minFontSize;  // Half the font size unless set.
-  std::optional<Color> bottomColor;  // With it, each line runs from the text's colour down to this one.
-  Color outlineColor{0, 0, 0, 1};
-  float outlineWidth = 0;
-  std::optional<Color> shadowColor;
-  Vec2 shadowOffset{0, -3};
-  Align align = Align::Center;
-  Align verticalAlign = Align::Center;
-  bool wrap = true;
-};
+struct ShapedParagraph;
+struct TextLayout;
 
 // UTF-8 text in any script and direction: shaped, wrapped, then shrunk until it fits the rectangle. An axis
-// of size 0 sets no limit.
+// of size 0 sets no limit. None of that work is done until the text is drawn or measured.
 class Text : public Graphic {
  public:
-  const std::string& GetText() const;
+  const std::string& GetText() const { return _text; }
   void SetText(std::string text);
   void SetNumber(std::int64_t number) { SetText(std::to_string(number)); }
 
-  const TextStyle& Style() const;
+  const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);
-  void SetOutlineColor(Color color);
-  void SetOutlineEnabled(bool enabled);
+  void SetOutlineColor(Color color) { _style.outlineColor = color; }
+  void SetOutlineEnabled(bool enabled) { _outlineEnabled = enabled; }
 
   // The width of its widest line as laid out.
   float PreferredWidth() const;
   // It does not fit even at the smallest size, or fits only by breaking a word.
   bool IsClipped() const;
   int MissingGlyphCount() const;
+  const TextLayout& LaidOut() const;
 
   void Draw(Painter& painter, const DrawState& state) override;
 
  protected:
   std::unique_ptr<Node> CloneSelf() const override;
+
+  // For a kind of text that shows something other than what it holds.
+  virtual std::string ShownText() const { return _text; }
+  virtual Color ShownColor() const { return GetColor(); }
+  void ShownTextChanged();
+
+ private:
+  // Compares with the last frame, and remembers this one.
+  bool TrackMotion(const Transform& toScreen);
+
+  std::string _text;
+  TextStyle _style;
+  bool _outlineEnabled = true;
+
+  mutable std::shared_ptr<const std::vector<ShapedParagraph>> _shaped;
+  mutable std::shared_ptr<const TextLayout> _layout;
+  mutable Vec2 _layoutBox;
+
+  std::optional<std::int64_t> _drawnFrame;
+  Transform _drawnTransform;
 };
 
 }  // namespace tavinore

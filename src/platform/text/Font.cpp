@@ -1,0 +1,145 @@
+#include "platform/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/assets/Assets.h"
+#include "platform/core/Global.h"
+#include "platform/text/Script.h"
+
+namespace tavinore {
+namespace {
+
+constexpr Font::Description kMain{"Lato-Black.ttf"};
+constexpr Font::Description kArabic{"NotoSansArabic-Bold.ttf", 1.45f};
+constexpr Font::Description kThai{"NotoSansThai-Bold.ttf", 1.4f};
+constexpr Font::Description kEastAsian{"wqy-microhei.ttc", 1.25f, 0.036f};
+
+class Library {
+ public:
+  Library() {
+    if (FT_Init_FreeType(&_library) != 0) throw AssetError("FreeType cannot start");
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() {
+    _fonts.clear();
+    FT_Done_FreeType(_library);
+  }
+
+  const Font& Open(const Font::Description& description) {
+    return _fonts.try_emplace(description.file, _library, description).first->second;
+  }
+
+ private:
+  FT_Library _library = nullptr;
+  std::map<std::string_view, Font> _fonts;
+};
+
+using OwnedGlyph = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
+
+FT_Outline& OutlineOf(const OwnedGlyph& glyph) {
+  return reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
+}
+
+// The glyph grown by the radius, and the band along its edge. Where the radius exceeds a curve's own, each
+// folds over itself and leaves pinholes, but not in the same places.
+void AddStrokes(FT_Library library, std::vector<OwnedGlyph>& shapes, float radius) {
+  FT_Stroker stroker = nullptr;
+  if (FT_Stroker_New(library, &stroker) != 0) return;
+  FT_Stroker_Set(stroker, std::lround(radius * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Glyph grown = shapes.front().get();
+  FT_Glyph band = grown;
+  if (FT_Glyph_StrokeBorder(&grown, stroker, 0, 0) == 0) shapes.emplace_back(grown, FT_Done_Glyph);
+  if (FT_Glyph_Stroke(&band, stroker, 0) == 0) shapes.emplace_back(band, FT_Done_Glyph);
+  FT_Stroker_Done(stroker);
+}
+
+// The union of the shapes, of which the last is the largest. A clear pixel all round lets it be drawn between
+// pixels without a hard edge.
+Font::Raster Fill(FT_Library library, const std::vector<OwnedGlyph>& shapes) {
+  FT_BBox box;
+  FT_Glyph_Get_CBox(shapes.back().get(), FT_GLYPH_BBOX_PIXELS, &box);
+  box = {box.xMin - 1, box.yMin - 1, box.xMax + 1, box.yMax + 1};
+  Bitmap bitmap{static_cast<int>(box.xMax - box.xMin), static_cast<int>(box.yMax - box.yMin)};
+  std::vector<std::uint8_t> coverage(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  bitmap.pixels.resize(coverage.size() * 4);
+
+  const FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.height),
+                         .width = static_cast<unsigned>(bitmap.width),
+                         .pitch = bitmap.width,
+                         .buffer = coverage.data(),
+                         .num_grays = 256,
+                         .pixel_mode = FT_PIXEL_MODE_GRAY};
+  for (const OwnedGlyph& shape : shapes) {
+    std::ranges::fill(coverage, 0);
+    FT_Outline_Translate(&OutlineOf(shape), -box.xMin * 64, -box.yMin * 64);
+    FT_Outline_Get_Bitmap(library, &OutlineOf(shape), &target);
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+      if (coverage[i] > bitmap.pixels[i * 4]) std::fill_n(&bitmap.pixels[i * 4], 4, coverage[i]);
+    }
+  }
+  return {std::move(bitmap), {static_cast<float>(box.xMin), static_cast<float>(box.yMax)}};
+}
+
+}  // namespace
+
+Font::Font(FT_LibraryRec_* library, const Description& description)
+    : _description(description), _library(library) {
+  const std::string path = "Assets/AssetPackage/Fonts/" + std::string(description.file);
+  _bytes = Assets::ReadBytes(path);
+  const auto* data = reinterpret_cast<const FT_Byte*>(_bytes.data());
+  if (FT_New_Memory_Face(library, data, static_cast<FT_Long>(_bytes.size()), 0, &_face) != 0) {
+    throw AssetError(path + " is not a font");
+  }
+  FT_Set_Char_Size(_face, kEm, kEm, 72, 72);
+}
+
+Font::~Font() {
+  FT_Done_Face(_face);
+}
+
+const Font& Font::For(char32_t character) {
+  auto& library = Global<Library>();
+  const Font& main = library.Open(kMain);
+  if (main.Has(character) || Script::IsInvisible(character)) return main;
+  const Font& fallback = library.Open(Script::IsArabic(character) ? kArabic
+                                      : Script::IsThai(character) ? kThai
+                                                                  : kEastAsian);
+  return fallback.Has(character) ? fallback : main;
+}
+
+bool Font::Has(char32_t character) const {
+  return FT_Get_Char_Index(_face, character) != 0;
+}
+
+Font::Raster Font::Rasterise(std::uint32_t glyph, const RasterStyle& style) const {
+  FT_Glyph loaded = nullptr;
+  if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      _face->glyph->outline.n_points == 0 || FT_Get_Glyph(_face->glyph, &loaded) != 0) {
+    return {};
+  }
+  std::vector<OwnedGlyph> shapes;
+  FT_Outline& outline = OutlineOf(shapes.emplace_back(loaded, FT_Done_Glyph));
+
+  if (const FT_Pos strength = std::lround(_description.emboldening * kEm); strength > 0) {
+    FT_Outline_Embolden(&outline, strength);
+    FT_Outline_Translate(&outline, -strength / 2, -strength / 2);
+  }
+  const FT_Fixed scale = std::lround(style.size * 64 / kEm * 0x10000);
+  const FT_Matrix toPixels{scale, 0, 0, scale};
+  FT_Outline_Transform(&outline, &toPixels);
+  FT_Outline_Translate(&outline, std::lround(style.shift * 64), 0);
+
+  if (style.outline > 0) AddStrokes(_library, shapes, style.outline);
+  return Fill(_library, shapes);
+}
+
+}  // namespace tavinore

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/assets/Sprite.h"
+#include "platform/text/Font.h"
+
+// Glyphs as sprites, kept for the run.
+namespace tavinore::GlyphCache {
+
+// Its size and corner are in pixels. A glyph without ink has the size 0.
+struct Picture {
+  Sprite sprite;
+  Vec2 corner;  // The top left one, from the pen; y points up.
+};
+
+// The nearest of the pixel sizes in which glyphs are made: near enough to stand in without resampling.
+float NearestSize(float pixels);
+const Picture& Get(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style);
+
+}  // namespace tavinore::GlyphCache

@@ -1,0 +1,79 @@
+#include "platform/text/Shaping.h"
+
+#include <raqm.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <span>
+#include <stdexcept>
+
+#include "platform/core/Utf8.h"
+#include "platform/text/Font.h"
+#include "platform/text/Script.h"
+
+namespace tavinore {
+namespace {
+
+std::vector<const Font*> ChooseFonts(std::u32string_view characters) {
+  std::vector<const Font*> fonts;
+  for (const char32_t character : characters) {
+    fonts.push_back(Script::IsAttached(character) && !fonts.empty() ? fonts.back() : &Font::For(character));
+  }
+  return fonts;
+}
+
+float ToEms(int length) {
+  return static_cast<float>(length) / Font::kEm;
+}
+
+std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
+  if (characters.empty()) return {};
+  const std::vector<const Font*> fonts = ChooseFonts(characters);
+  const std::vector<std::uint32_t> codes(characters.begin(), characters.end());
+
+  const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
+  raqm_set_text(shaper.get(), codes.data(), codes.size());
+  raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    raqm_set_freetype_face_range(shaper.get(), fonts[i]->Face(), i, 1);
+  }
+  if (!raqm_layout(shaper.get())) throw std::runtime_error("cannot shape " + Utf8::Encode(characters));
+
+  std::size_t count = 0;
+  const raqm_glyph_t* first = raqm_get_glyphs(shaper.get(), &count);
+  std::vector<ShapedGlyph> glyphs;
+  for (const raqm_glyph_t& glyph : std::span(first, count)) {
+    glyphs.push_back({fonts[glyph.cluster],
+                      glyph.index,
+                      glyph.cluster,
+                      ToEms(glyph.x_advance),
+                      {ToEms(glyph.x_offset), ToEms(glyph.y_offset)}});
+  }
+  return glyphs;
+}
+
+ShapedParagraph ShapeParagraph(std::u32string characters) {
+  std::ranges::replace(characters, U'\t', U' ');
+  std::erase_if(characters, [](char32_t character) { return character < U' '; });
+  std::vector<ShapedGlyph> glyphs = ShapeGlyphs(characters);
+  std::vector<float> widths(characters.size() + 1);
+  for (const ShapedGlyph& glyph : glyphs) widths[glyph.character + 1] += glyph.advance;
+  std::partial_sum(widths.begin(), widths.end(), widths.begin());
+  return {std::move(characters), std::move(glyphs), std::move(widths)};
+}
+
+}  // namespace
+
+std::vector<ShapedParagraph> Shape(std::string_view text) {
+  const std::u32string characters = Utf8::Decode(text);
+  std::vector<ShapedParagraph> paragraphs;
+  for (std::size_t begin = 0; begin <= characters.size();) {
+    const std::size_t end = std::min(characters.find(U'\n', begin), characters.size());
+    paragraphs.push_back(ShapeParagraph(characters.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  return paragraphs;
+}
+
+}  // namespace tavinore

@@ -1,0 +1,77 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/text/TextBrush.h"
+#include "platform/text/TextLayout.h"
+
+namespace tavinore {
+
+void Text::SetText(std::string text) {
+  if (text == _text) return;
+  _text = std::move(text);
+  ShownTextChanged();
+}
+
+void Text::SetStyle(const TextStyle& style) {
+  _style = style;
+  _layout.reset();
+}
+
+void Text::ShownTextChanged() {
+  _shaped.reset();
+  _layout.reset();
+}
+
+const TextLayout& Text::LaidOut() const {
+  const Vec2 box = Size();
+  if (!_shaped) _shaped = std::make_shared<const std::vector<ShapedParagraph>>(Shape(ShownText()));
+  if (!_layout || box != _layoutBox) {
+    _layout = std::make_shared<const TextLayout>(TextLayout::Fit(*_shaped, _style, box));
+    _layoutBox = box;
+  }
+  return *_layout;
+}
+
+float Text::PreferredWidth() const {
+  return LaidOut().width;
+}
+
+bool Text::IsClipped() const {
+  return LaidOut().clipped;
+}
+
+int Text::MissingGlyphCount() const {
+  return static_cast<int>(std::ranges::count(LaidOut().glyphs, 0U, &TextLayout::Glyph::id));
+}
+
+void Text::Draw(Painter& painter, const DrawState& state) {
+  const TextLayout& layout = LaidOut();
+  const Color color = ShownColor();
+  if (layout.glyphs.empty() || color.a <= 0) return;
+
+  const TextBrush brush(painter, state, layout, GetMaterial(), TrackMotion(state.toScreen));
+  const auto faded = [&color](Color other) { return other.WithAlpha(other.a * color.a); };
+  const float shrink = layout.fontSize / _style.fontSize;
+  const float outline = _outlineEnabled ? _style.outlineWidth * shrink : 0;
+  if (_style.shadowColor) {
+    const Color shadow = faded(*_style.shadowColor);
+    brush.Paint({shadow, shadow, outline, _style.shadowOffset * shrink});
+  }
+  if (outline > 0) brush.Paint({faded(_style.outlineColor), faded(_style.outlineColor), outline});
+  brush.Paint({color, _style.bottomColor ? faded(*_style.bottomColor) : color});
+}
+
+bool Text::TrackMotion(const Transform& toScreen) {
+  const Transform last = std::exchange(_drawnTransform, toScreen);
+  const std::optional<std::int64_t> lastFrame = std::exchange(_drawnFrame, Clock::FrameCount());
+  if (!lastFrame || Clock::FrameCount() - *lastFrame > 1) return false;
+  return last.origin != toScreen.origin || last.xAxis != toScreen.xAxis || last.yAxis != toScreen.yAxis;
+}
+
+std::unique_ptr<Node> Text::CloneSelf() const {
+  return std::make_unique<Text>(*this);
+}
+
+}  // namespace tavinore
