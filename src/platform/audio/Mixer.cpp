@@ -1,0 +1,142 @@
+#include "platform/audio/Mixer.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <utility>
+
+#include "platform/assets/Assets.h"
+#include "platform/core/Log.h"
+
+namespace tavinore {
+namespace {
+
+using Buffer = SoundDevice::Buffer;
+using Channel = SoundDevice::Channel;
+
+template <class T>
+bool IsReady(const std::shared_future<T>& future) {
+  return future.wait_for(0s) == std::future_status::ready;
+}
+
+}  // namespace
+
+Mixer::~Mixer() {
+  while (!_voices.empty()) Stop(*_voices.back());
+}
+
+void Mixer::Open(Audio::Output output) {
+  if (output == Audio::Output::Silent || _opened.valid()) return;
+  _opened = std::async(std::launch::async, [output] {
+    return output == Audio::Output::Device ? SoundDevice::OpenDefault()
+                                           : SoundDevice::OpenLoopback(Audio::kSampleRate);
+  });
+  _opening = true;
+  // Whoever listens to the loopback must hear the same on a slow machine.
+  if (output == Audio::Output::Loopback) _opened.wait();
+  AdoptOpenedDevice();
+}
+
+void Mixer::AdoptOpenedDevice() {
+  if (!_opening || !IsReady(_opened)) return;
+  _opening = false;
+  _device = _opened.get().get();
+  if (_device) {
+    _device->SetSuspended(_suspended);
+  } else {
+    Log::Write(Log::Channel::Warning, "There is no sound device; the game runs silently");
+  }
+}
+
+const AudioClip* Mixer::FindClip(std::string_view path) const {
+  const auto found = _clips.find(path);
+  return found == _clips.end() ? nullptr : &found->second;
+}
+
+const AudioClip& Mixer::AddClip(std::string_view path, std::string file) {
+  const auto length = SoundDecoder::Length(file);
+  if (!length) throw AssetError(fmt::format("{} is not a sound", path));
+  AudioClip clip{.length = *length};
+  if (_opening || _device) {
+    clip.buffer = std::async(std::launch::async, [opened = _opened, file = std::move(file)]() mutable {
+      const std::string bytes = std::move(file);  // The future would keep a capture for the whole run.
+      const auto& device = opened.get();
+      const auto pcm = device ? SoundDecoder::Decode(bytes) : std::nullopt;
+      return pcm ? device->Upload(*pcm) : Buffer::None;
+    });
+  }
+  return _clips.emplace(path, std::move(clip)).first->second;
+}
+
+void Mixer::Play(Voice& voice, const AudioClip& clip) {
+  Stop(voice);
+  voice.clip = &clip;
+  voice.remaining = clip.length / voice.pitch;
+  voice.paused = false;
+  voice.waiting = clip.buffer.valid();
+  _voices.push_back(&voice);
+  TryStart(voice);
+}
+
+void Mixer::TryStart(Voice& voice) {
+  if (!voice.waiting || voice.paused || _opening || !IsReady(voice.clip->buffer)) return;
+  const Buffer buffer = voice.clip->buffer.get();
+  if (buffer != Buffer::None) voice.channel = _device->Start(buffer, voice.loop, voice.pitch, voice.volume);
+  // A loop is still worth starting when a channel comes free; a late effect is not.
+  voice.waiting = voice.loop && buffer != Buffer::None && voice.channel == Channel::None;
+}
+
+void Mixer::Stop(Voice& voice) {
+  if (voice.channel != Channel::None) _device->Release(std::exchange(voice.channel, Channel::None));
+  voice.clip = nullptr;
+  std::erase(_voices, &voice);
+}
+
+void Mixer::SetPaused(Voice& voice, bool paused) {
+  voice.paused = paused;
+  if (voice.channel != Channel::None) _device->SetPaused(voice.channel, paused);
+}
+
+void Mixer::ApplyVolume(const Voice& voice) {
+  if (voice.channel != Channel::None) _device->SetVolume(voice.channel, voice.volume);
+}
+
+bool Mixer::Advance(Voice& voice, Seconds elapsed) {
+  TryStart(voice);
+  if (voice.channel != Channel::None) return !_device->HasEnded(voice.channel);
+  // Decoding is brief and worth waiting for. A device can take seconds, and effects must not pile up for it.
+  if (voice.loop || voice.paused || (voice.waiting && _device)) return true;
+  voice.remaining -= elapsed;
+  return voice.remaining > 0s;
+}
+
+void Mixer::Update(Seconds elapsed) {
+  AdoptOpenedDevice();
+  if (_suspended) return;
+  for (std::size_t i = 0; i < _voices.size();) {
+    if (Advance(*_voices[i], elapsed)) {
+      ++i;
+    } else {
+      Stop(*_voices[i]);
+    }
+  }
+}
+
+void Mixer::SetSuspended(bool suspended) {
+  _suspended = suspended;
+  if (_device) _device->SetSuspended(suspended);
+}
+
+std::vector<float> Mixer::Render(Seconds length) {
+  std::vector<float> mix(std::lround(length.count() * Audio::kSampleRate));
+  if (!_device) return mix;
+  for (Voice* voice : _voices) {
+    if (voice->waiting) voice->clip->buffer.wait();
+    TryStart(*voice);
+  }
+  _device->Render(mix);
+  Update(0s);
+  return mix;
+}
+
+}  // namespace tavinore

@@ -1,0 +1,83 @@
+#include "platform/audio/SoundDecoder.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <span>
+
+namespace tavinore::SoundDecoder {
+namespace {
+
+constexpr std::size_t kChunkSamples = 4096;
+
+// A sound file opened on bytes in memory.
+class SoundFile {
+ public:
+  explicit SoundFile(std::string_view bytes) : _bytes(bytes) {
+    // Opening, unlike reading, goes through libsndfile's global state.
+    static std::mutex opening;
+    const std::lock_guard lock(opening);
+    SF_VIRTUAL_IO io{.get_filelen = Size, .seek = Seek, .read = Copy, .tell = Tell};
+    _file.reset(sf_open_virtual(&io, SFM_READ, &_info, this));
+  }
+  SoundFile(const SoundFile&) = delete;
+  SoundFile& operator=(const SoundFile&) = delete;
+
+  bool IsPlayable() const { return _file && _info.channels <= 2 && _info.samplerate > 0 && _info.frames > 0; }
+  const SF_INFO& Info() const { return _info; }
+  // The part of the buffer that was filled.
+  std::span<float> Read(std::span<float> buffer) {
+    return buffer.first(sf_read_float(_file.get(), buffer.data(), std::ssize(buffer)));
+  }
+
+ private:
+  static SoundFile& Of(void* self) { return *static_cast<SoundFile*>(self); }
+  static sf_count_t Size(void* self) { return std::ssize(Of(self)._bytes); }
+  static sf_count_t Tell(void* self) { return Of(self)._position; }
+  static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+    if (whence == SEEK_CUR) offset += Tell(self);
+    if (whence == SEEK_END) offset += Size(self);
+    return Of(self)._position = std::clamp<sf_count_t>(offset, 0, Size(self));
+  }
+  static sf_count_t Copy(void* target, sf_count_t count, void* self) {
+    const auto copied =
+        static_cast<sf_count_t>(Of(self)._bytes.copy(static_cast<char*>(target), count, Tell(self)));
+    Of(self)._position += copied;
+    return copied;
+  }
+
+  std::string_view _bytes;
+  sf_count_t _position = 0;
+  SF_INFO _info{};
+  std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> _file{nullptr, sf_close};
+};
+
+// A lossy codec overshoots full scale, which libsndfile's own conversion would wrap into a click.
+std::int16_t Quantise(float sample) {
+  return static_cast<std::int16_t>(std::clamp(sample, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max());
+}
+
+}  // namespace
+
+std::optional<Seconds> Length(std::string_view file) {
+  const SoundFile sound(file);
+  if (!sound.IsPlayable()) return std::nullopt;
+  return Seconds(static_cast<double>(sound.Info().frames) / sound.Info().samplerate);
+}
+
+std::optional<Pcm> Decode(std::string_view file) {
+  SoundFile sound(file);
+  if (!sound.IsPlayable()) return std::nullopt;
+  Pcm pcm{.channels = sound.Info().channels, .sampleRate = sound.Info().samplerate};
+  std::array<float, kChunkSamples> buffer{};
+  for (auto chunk = sound.Read(buffer); !chunk.empty(); chunk = sound.Read(buffer)) {
+    std::ranges::transform(chunk, std::back_inserter(pcm.samples), Quantise);
+  }
+  return pcm;
+}
+
+}  // namespace tavinore::SoundDecoder

@@ -1,0 +1,120 @@
+#include "platform/audio/SoundDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <mutex>
+#include <vector>
+
+namespace tavinore {
+namespace {
+
+// OpenAL's error flag is shared between threads, so a failure is told by the name 0 that it leaves behind.
+class OpenAlDevice final : public SoundDevice {
+ public:
+  OpenAlDevice(ALCdevice* device, ALCcontext* context, bool loopback)
+      : _device(device), _context(context), _loopback(loopback) {
+    alcMakeContextCurrent(_context);
+  }
+  OpenAlDevice(const OpenAlDevice&) = delete;
+  OpenAlDevice& operator=(const OpenAlDevice&) = delete;
+  ~OpenAlDevice() override {
+    alDeleteBuffers(static_cast<ALsizei>(_buffers.size()), _buffers.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_context);
+    alcCloseDevice(_device);
+  }
+
+  Buffer Upload(const Pcm& pcm) override {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (buffer == 0) return Buffer::None;
+    alBufferData(buffer, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
+                 static_cast<ALsizei>(std::span(pcm.samples).size_bytes()), pcm.sampleRate);
+    const std::lock_guard lock(_buffersMutex);
+    _buffers.push_back(buffer);
+    return Buffer{buffer};
+  }
+
+  Channel Start(Buffer buffer, bool loop, float pitch, float volume) override {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0) return Channel::None;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcef(source, AL_PITCH, pitch);
+    alSourcef(source, AL_GAIN, volume);
+    alSourcePlay(source);
+    return Channel{source};
+  }
+
+  void SetVolume(Channel channel, float volume) override { alSourcef(Source(channel), AL_GAIN, volume); }
+
+  void SetPaused(Channel channel, bool paused) override {
+    if (paused) {
+      alSourcePause(Source(channel));
+    } else if (State(channel) == AL_PAUSED) {  // In any other state, playing would start it over.
+      alSourcePlay(Source(channel));
+    }
+  }
+
+  bool HasEnded(Channel channel) const override { return State(channel) == AL_STOPPED; }
+
+  void Release(Channel channel) override {
+    const ALuint source = Source(channel);
+    alDeleteSources(1, &source);
+  }
+
+  void SetSuspended(bool suspended) override {
+    if (_suspended == suspended) return;
+    _suspended = suspended;
+    if (!_loopback) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_device);
+  }
+
+  void Render(std::span<float> mono) override {
+    if (_loopback && !_suspended) alcRenderSamplesSOFT(_device, mono.data(), static_cast<ALCsizei>(mono.size()));
+  }
+
+ private:
+  static ALuint Source(Channel channel) { return static_cast<ALuint>(channel); }
+  static ALint State(Channel channel) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(Source(channel), AL_SOURCE_STATE, &state);
+    return state;
+  }
+
+  ALCdevice* _device;
+  ALCcontext* _context;
+  bool _loopback;
+  bool _suspended = false;
+  std::mutex _buffersMutex;
+  std::vector<ALuint> _buffers;
+};
+
+std::unique_ptr<SoundDevice> Adopt(ALCdevice* device, const ALCint* attributes, bool loopback) {
+  if (!device) return nullptr;
+  if (ALCcontext* context = alcCreateContext(device, attributes)) {
+    return std::make_unique<OpenAlDevice>(device, context, loopback);
+  }
+  alcCloseDevice(device);
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
+  // Nothing is placed in space, and the headphone filter would only dull the sounds.
+  const auto attributes = std::to_array<ALCint>({ALC_HRTF_SOFT, ALC_FALSE, 0});
+  return Adopt(alcOpenDevice(nullptr), attributes.data(), false);
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
+  const auto attributes = std::to_array<ALCint>({ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0});
+  return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data(), true);
+}
+
+}  // namespace tavinore
