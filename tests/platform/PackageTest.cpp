@@ -68,9 +68,11 @@ TEST_F(PackageTest, NamesADamagedBundle) {
   std::string bytes = ReadFile(file);
   bytes.back() ^= 1;
   WriteFile(file, bytes);
-  const auto package = OpenPackage();
-  EXPECT_EQ(package->Read(FullPath("F0/a")), "first of 0");
-  const auto read = [&] { package->Read(FullPath("F0/b")); };
+  Assets::Open(OpenPackage());
+  std::vector<std::string> told;
+  Assets::SetDamageListener([&](std::string message) { told.push_back(std::move(message)); });
+  EXPECT_EQ(Assets::ReadBytes(FullPath("F0/a")), "first of 0");
+  const auto read = [] { Assets::ReadBytes(FullPath("F0/b")); };
   const auto open = [&] { OpenPackage(); };
   EXPECT_THAT(read, namesIt);
 
@@ -80,6 +82,7 @@ TEST_F(PackageTest, NamesADamagedBundle) {
   fs::remove(file);
   EXPECT_THAT(open, namesIt);
   EXPECT_THAT(read, namesIt);
+  EXPECT_THAT(told, ElementsAre(HasSubstr(file.string())));
 }
 
 TEST_F(PackageTest, RejectsEveryDamageToTheManifest) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/assets/LooseFiles.h"
 #include "platform/assets/Package.h"
@@ -39,6 +40,7 @@ struct State {
   std::map<std::string, Sprite, std::less<>> sprites;
   std::set<std::string, std::less<>> served;
   TimeSlice slice;
+  std::function<void(std::string)> damageListener;
 };
 
 std::filesystem::path BesideExecutable(std::string_view name) {
@@ -50,6 +52,9 @@ auto FromStore(std::string_view path, const auto& read) {
   if (!Exists(path)) throw AssetError(fmt::format("There is no asset {}.", path));
   try {
     return read(*Global<State>().store);
+  } catch (const PackageError& error) {
+    if (const auto listener = std::exchange(Global<State>().damageListener, nullptr)) listener(error.what());
+    throw;
   } catch (const FormatError& error) {
     throw AssetError(fmt::format("The asset {} is unusable: {}.", path, error.what()));
   }
@@ -76,6 +81,10 @@ void OpenPackage(std::string_view name, std::unique_ptr<DecryptionServices> decr
 
 void OpenUnbundled() {
   Open(std::make_unique<LooseFiles>(BesideExecutable("unbundled")));
+}
+
+void SetDamageListener(std::function<void(std::string)> listener) {
+  Global<State>().damageListener = std::move(listener);
 }
 
 bool Exists(std::string_view path) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -60,6 +61,9 @@ void OpenPackage(std::string_view name, std::unique_ptr<DecryptionServices> decr
 void OpenUnbundled();
 // Reads from any store, such as a test's own package.
 void Open(std::unique_ptr<AssetStore> store);
+// Damage inside a bundle shows only when that asset is read, perhaps by a caller that carries on without it.
+// The listener hears of the first such damage, with the message for the player, before the read throws.
+void SetDamageListener(std::function<void(std::string message)> listener);
 
 bool Exists(std::string_view path);
 std::vector<std::string> List();
