@@ -1,0 +1,28 @@
+#include "app/config/MusicConfig.h"
+
+#include <algorithm>
+
+#include "app/utils/StringUtils.h"
+
+namespace tavinore {
+
+std::string_view MusicConfig::GetComboChatAnimationName(int combocnt, bool inFreeze) {
+  if (combocnt < 1 || combocnt > 16) return {};
+  if (combocnt <= 2) return Audio_Clear_Cool;
+  if (combocnt == 3) return Audio_Clear_Good;
+  if (combocnt == 4) return Audio_Clear_Great;
+  return inFreeze ? Audio_Clear_Amazing : Audio_Clear_Excellent;
+}
+
+std::string MusicConfig::GetClearEffectPathByComboCnt(int comboCnt) {
+  if (comboCnt < 0) return {};
+  return StringUtils::FormatReplaceString(Audio_Clear_Line, "%s",
+                                          {std::to_string(std::clamp(comboCnt, 1, 5))});
+}
+
+std::string_view MusicConfig::GetAddScoreByClearCnt(int clearCnt) {
+  if (clearCnt <= 0) return {};
+  return clearCnt <= 4 ? Audio_AddScore : Audio_AddScore2;
+}
+
+}  // namespace tavinore

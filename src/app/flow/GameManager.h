@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/GameTypes.h"
+#include "framework/BaseInstance.h"
+
+namespace tavinore {
+
+// The game hooks: the one place where the results of play are handed to the features that count them.
+class GameManager : public BaseInstance<GameManager> {
+ public:
+  void Init();
+  void LoginSuccess();
+
+  // A game that ended by itself; a replay from the pause dialog is not counted.
+  void GameEnd(int score, EffectGameType effectGame);
+  void UseProp(int propid, int propcnt);
+  void AddGold(int addGold);
+  // Nothing counts these yet.
+  void WatchVideo() {}
+  void GameStart() {}
+
+ private:
+  void Login();
+  void DealGameTime() {}
+};
+
+}  // namespace tavinore

@@ -1,0 +1,60 @@
+#include "app/flow/HotUpdateMain.h"
+
+#include "app/config/MusicConfig.h"
+#include "app/flow/GameDecryptionServices.h"
+#include "app/flow/GameManager.h"
+#include "app/flow/InitManager.h"
+#include "app/flow/UIBg.h"
+#include "app/utils/TimeUtils.h"
+#include "framework/Frameworks.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/ui/UIManager.h"
+#include "platform/assets/Assets.h"
+#include "platform/host/Host.h"
+
+namespace tavinore::HotUpdateMain {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr Seconds kAssetTimeSlice = 10ms;
+
+Task<> EnterGame() {
+  Frameworks::SetClickEffect(std::string(MusicConfig::Audio_Click));
+  UIManager::Instance().ShowUI<UIBg>();
+  AudioManager::Instance().PlayMusic(std::string(MusicConfig::Audio_Bgm));
+  InitManager::Instance().InitAll();
+  co_await WaitUntil([] { return InitManager::Instance().InitFinish; });
+  GameManager::Instance().LoginSuccess();
+}
+
+Task<> UpdateScript() {
+  try {
+    LogManager::Instance().Log("Asset set-up starts at {}", TimeUtils::GetTimeMilliSeconds());
+    Host::SetTargetFrameRate(kFrameRate);
+    Assets::SetTimeSlice(kAssetTimeSlice);
+    Frameworks::SetLogLevel(LogLevel::Publish);
+    if (Options().playMode == PlayMode::Offline) {
+      Assets::OpenPackage("Tavinore", std::make_unique<GameDecryptionServices>());
+    } else {
+      Assets::OpenUnbundled();
+    }
+    LogManager::Instance().Log("Asset set-up ends at {}", TimeUtils::GetTimeMilliSeconds());
+    co_await EnterGame();
+  } catch (const std::exception& error) {
+    Host::Fail(error.what());
+  }
+}
+
+}  // namespace
+
+void Start(LaunchOptions options) {
+  Global<LaunchOptions>() = options;
+  Frameworks::Start();
+  UpdateScript();
+}
+
+const LaunchOptions& Options() {
+  return Global<LaunchOptions>();
+}
+
+}  // namespace tavinore::HotUpdateMain

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/BaseInstance.h"
+#include "platform/task/Task.h"
+
+namespace tavinore {
+
+// Starts the managers in their order, beside the first screen.
+class InitManager : public BaseInstance<InitManager> {
+ public:
+  // A step that fails is shown to the player and ends the run.
+  Task<> InitAll();
+
+  bool InitFinish = false;
+};
+
+}  // namespace tavinore

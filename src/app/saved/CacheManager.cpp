@@ -1,0 +1,55 @@
+#include "app/saved/CacheManager.h"
+
+#include "app/language/LanguageManager.h"
+#include "app/profile/PlayerInfoManager.h"
+#include "app/saved/KeyConfig.h"
+#include "app/saved/SavedRecord.h"
+#include "framework/LogManager.h"
+#include "framework/audio/AudioManager.h"
+#include "platform/prefs/Prefs.h"
+
+namespace tavinore {
+namespace {
+
+int LoadSwitch(std::string_view key, int fallback) {
+  return SavedRecord::LoadInt(key, fallback, 0, 1);
+}
+
+}  // namespace
+
+void CacheManager::Init() {
+  LoadSetCache();
+  PlayerInfoManager::Instance().InitPlayerInfo();
+}
+
+void CacheManager::LoadSetCache() {
+  AudioManager::Instance().SetMusicVolume(LoadSwitch(KeyConfig::Music_Key, 1));
+  AudioManager::Instance().SetEffectVolume(LoadSwitch(KeyConfig::Effect_Key, 1));
+  const int deviceLanguage = static_cast<int>(LanguageManager::GetDefaultLanguage());
+  LanguageManager::Instance().SetLanguageId(static_cast<Language>(
+      SavedRecord::LoadInt(KeyConfig::Language_Key, deviceLanguage, 0, kLanguageCount - 1)));
+}
+
+void CacheManager::SaveMusic() {
+  Prefs::SetInt(KeyConfig::Music_Key, AudioManager::Instance().MusicVolume());
+}
+
+void CacheManager::SaveEffect() {
+  Prefs::SetInt(KeyConfig::Effect_Key, AudioManager::Instance().EffectVolume());
+}
+
+void CacheManager::SaveLanguage() {
+  const int language = static_cast<int>(LanguageManager::Instance().LanguageId());
+  Prefs::SetInt(KeyConfig::Language_Key, language);
+  LogManager::Instance().Log("SaveLanguage:{}", language);
+}
+
+void CacheManager::ForceSave() {
+  Prefs::Save();
+}
+
+int CacheManager::GetTotalGameCnt() const {
+  return PlayerInfoManager::Instance().GetGameCnt();
+}
+
+}  // namespace tavinore

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/BaseInstance.h"
+
+namespace tavinore {
+
+// Loads all saved state at start-up, and keeps the integer settings. Those are written without a flush.
+class CacheManager : public BaseInstance<CacheManager> {
+ public:
+  void Init();
+  void LoadSetCache();
+
+  void SaveMusic();
+  void SaveEffect();
+  void SaveLanguage();
+  void ForceSave();
+
+  // Finished normal games.
+  int GetTotalGameCnt() const;
+};
+
+}  // namespace tavinore

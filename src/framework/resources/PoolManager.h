@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/BaseInstance.h"
+#include "platform/scene/Node.h"
+
+namespace tavinore::inline Framework {
+
+// Views that are no longer shown, by the path they were loaded from, waiting to be used again.
+class PoolManager : public BaseInstance<PoolManager> {
+ public:
+  void InitSelf();
+
+  // Hides the view and ends the tweens of its root. One that is already pooled or destroyed is left alone.
+  void PushObject(std::string_view name, const Ref<Node>& obj);
+  bool ExistCanUsePool(std::string_view path) const;
+  // The newest view of a pool that holds one. It is still inactive, and its skeletons and particles start
+  // afresh.
+  Ref<Node> PopObject(std::string_view name);
+
+  const Ref<Node>& PoolObj() const { return _poolObj; }
+
+ private:
+  using ObjectPool = std::vector<Ref<Node>>;
+
+  std::map<std::string, ObjectPool, std::less<>> _pools;
+  Ref<Node> _poolObj;
+};
+
+}  // namespace tavinore::inline Framework
