@@ -34,6 +34,7 @@ Task<> UpdateScript() {
     Assets::SetTimeSlice(kAssetTimeSlice);
     Frameworks::SetLogLevel(LogLevel::Publish);
     if (Options().playMode == PlayMode::Offline) {
+      Assets::SetDamageListener(Host::Fail);
       Assets::OpenPackage("Tavinore", std::make_unique<GameDecryptionServices>());
     } else {
       Assets::OpenUnbundled();
