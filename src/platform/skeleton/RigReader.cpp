@@ -62,7 +62,7 @@ void ReadKeys(const ViewValue& text, float delay, Track& track) {
   }
   if (track.keys.empty()) text.Reject("a list of keys");
   for (Track::Key& key : track.keys) key.time += delay;
-  std::ranges::stable_sort(track.keys, {}, &Track::Key::time);
+  if (!std::ranges::is_sorted(track.keys, {}, &Track::Key::time)) text.Reject("in order of time");
 }
 
 // Turns the names in tracks into places in the list of the bones that are animated at all.
@@ -104,7 +104,8 @@ class RigReader {
         }
         delay += element.Number("stagger", 0);
       }
-      if (tracks.size() == before) ViewValue(pattern).Reject(fmt::format("a bone that takes \"{}\"", attribute));
+      if (tracks.size() == before)
+        ViewValue(pattern).Reject(fmt::format("a bone that takes \"{}\"", attribute));
     }
   }
 
