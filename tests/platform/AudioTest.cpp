@@ -1,0 +1,115 @@
+#include "platform/audio/Audio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/assets/Assets.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Global.h"
+
+namespace tavinore {
+namespace {
+
+class AudioTest : public testing::Test {
+ protected:
+  // The fixture's source outlives the mixer, as a manager's may.
+  void TearDown() override { DestroyGlobals(); }
+
+  // One second of 880 Hz at half of full scale, as a wav file.
+  static const AudioClip& Tone() {
+    std::string wav;
+    const auto put = [&wav](int bytes, std::initializer_list<long> values) {
+      for (const long value : values) {
+        for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i));
+      }
+    };
+    constexpr long kRate = 22050;
+    wav += "RIFF";
+    put(4, {36 + 2 * kRate});
+    wav += "WAVEfmt ";
+    put(4, {16});
+    put(2, {1, 1});  // PCM, mono.
+    put(4, {kRate, 2 * kRate});
+    put(2, {2, 16});
+    wav += "data";
+    put(4, {2 * kRate});
+    for (int i = 0; i < kRate; ++i) put(2, {std::lround(16384 * std::sin(2 * std::numbers::pi * 880 * i / kRate))});
+    return Global<Mixer>().AddClip("tone.wav", wav);
+  }
+
+  static float Frequency(Seconds length) {
+    const auto mix = Audio::RenderMix(length);
+    float cycles = 0;
+    for (std::size_t i = 1; i < mix.size(); ++i) cycles += mix[i - 1] < 0 && mix[i] >= 0 ? 1 : 0;
+    return cycles / length.count();
+  }
+
+  static float Peak() {
+    Audio::RenderMix(50ms);  // A change of gain is ramped.
+    return std::ranges::max(Audio::RenderMix(50ms));
+  }
+
+  AudioSource source;
+};
+
+TEST_F(AudioTest, HalfThePitchIsAnOctaveLowerAndTwiceAsLong) {
+  Audio::Open(Audio::Output::Loopback);
+  source.Play(Tone());
+  EXPECT_NEAR(Frequency(500ms), 880, 4);
+  source.Play(Audio::LoadClip("tone.wav"), false, 0.5F);
+  EXPECT_NEAR(Frequency(1900ms), 440, 4);
+  EXPECT_TRUE(source.IsPlaying());
+  Audio::RenderMix(200ms);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, VolumePauseSuspensionAndStopAreHeard) {
+  Audio::Open(Audio::Output::Loopback);
+  source.Play(Tone(), true);
+  Audio::RenderMix(1500ms);
+  const float full = Peak();
+  ASSERT_GT(full, 0.1F);
+  source.SetVolume(0.5F);
+  EXPECT_NEAR(Peak(), full / 2, 0.01F);
+  source.Pause();
+  EXPECT_LT(Peak(), 0.001F);
+  source.Resume();
+  Audio::SetSuspended(true);
+  EXPECT_LT(Peak(), 0.001F);
+  Audio::SetSuspended(false);
+  EXPECT_NEAR(Peak(), full / 2, 0.01F);
+  source = AudioSource();
+  EXPECT_LT(Peak(), 0.001F);
+}
+
+TEST_F(AudioTest, ALoopThatFindsNoChannelStartsWhenOneComesFree) {
+  Audio::Open(Audio::Output::Loopback);
+  const AudioClip& tone = Tone();
+  std::vector<AudioSource> crowd(400);
+  for (AudioSource& effect : crowd) effect.Play(tone);
+  source.Play(tone, true);
+  Audio::RenderMix(1100ms);
+  Audio::Update(1.1F);
+  EXPECT_TRUE(std::ranges::none_of(crowd, &AudioSource::IsPlaying));
+  EXPECT_NEAR(Frequency(1s), 880, 4);
+}
+
+TEST_F(AudioTest, WithoutOutputASourcePlaysForItsLengthInGameTime) {
+  source.Play(Tone(), false, 2);
+  Audio::Update(0.4F);
+  source.Pause();
+  Audio::Update(5);
+  EXPECT_FALSE(source.IsPlaying());
+  source.Resume();
+  Audio::Update(0.05F);
+  EXPECT_TRUE(source.IsPlaying());
+  Audio::Update(0.1F);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_THROW(Global<Mixer>().AddClip("text.ogg", "not a sound"), AssetError);
+}
+
+}  // namespace
+}  // namespace tavinore
