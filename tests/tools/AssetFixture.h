@@ -2,29 +2,22 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/flow/GameDecryptionServices.h"
 #include "assetbuild/AssetBuild.h"
 #include "platform/assets/Package.h"
 #include "platform/core/Global.h"
+#include "support/TemporaryDirectory.h"
 
 namespace tavinore::assetbuild {
 
 // A folder of sources of the test's own, and the asset build to run on it.
 class AssetFixture : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "tavinore-assets-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-
   void TearDown() override {
     Tasks::CancelAll();
     DestroyGlobals();
-    fs::remove_all(folder);
   }
 
   void Source(const std::string& path, std::string_view text) const {
@@ -40,7 +33,8 @@ class AssetFixture : public testing::Test {
                                      std::make_unique<GameDecryptionServices>());
   }
 
-  fs::path folder;
+  TemporaryDirectory temporary;
+  const fs::path& folder = temporary.Path();
 };
 
 }  // namespace tavinore::assetbuild
