@@ -1,0 +1,42 @@
+#include "platform/host/Host.h"
+
+#include <algorithm>
+
+#include "platform/core/Global.h"
+#include "platform/core/Log.h"
+#include "platform/host/HostState.h"
+
+namespace tavinore::Host {
+
+void SetFrameCallback(std::function<void(float)> callback) {
+  Global<HostState>().frameCallback = std::move(callback);
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+  Global<HostState>().targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+void SetMultiTouchEnabled(bool enabled) {
+  Global<HostState>().multiTouch = enabled;
+}
+
+bool BackPressed() {
+  return Global<HostState>().backPressed;
+}
+
+void Quit() {
+  Global<HostState>().quitting = true;
+}
+
+void Fail(std::string message) {
+  // The first failure is the cause of any that follow.
+  if (auto& failure = Global<HostState>().failure; !failure) failure = std::move(message);
+  Quit();
+}
+
+void Notify(std::string message) {
+  Log::Write(Log::Channel::Warning, message);
+  Global<HostState>().waitingNotices.push_back(std::move(message));
+}
+
+}  // namespace tavinore::Host

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host/GameRun.h"
+#include "platform/render/Renderer.h"
+
+namespace tavinore {
+
+// Where a run's frames become pixels: a window on the display, or an unseen one for screenshots. It serves one
+// run.
+class Window {
+ public:
+  struct Settings {
+    std::string title;
+    std::optional<Vec2> size;  // Without it, the canvas's shape, as large as suits the display.
+    bool offscreen = false;
+  };
+
+  // Throws, with a message for the player, when there is no display.
+  explicit Window(const Settings& settings);
+
+  Vec2 PixelSize() const { return _renderer.PixelSize(); }
+  void SetIcon(const Sprite& icon);
+  // The main loop: feeds the run with input and frames until it is over. Throws if it failed.
+  void Play(GameRun& run);
+  Bitmap Capture(GameRun& run);
+
+ private:
+  struct Video {
+    explicit Video(bool offscreen);
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+  };
+
+  void Draw(GameRun& run);
+
+  Video _video;
+  Sdl::Owned<SDL_Window> _window;
+  Renderer _renderer;
+};
+
+}  // namespace tavinore
