@@ -7,6 +7,11 @@
 
 namespace tavinore {
 
+Rect Rect::Intersection(const Rect& other) const {
+  return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+          {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+}
+
 Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
   if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
   const float sine = std::sin(Radians(degrees));

@@ -54,6 +54,9 @@ struct Rect {
   constexpr Vec2 Center() const { return (min + max) / 2; }
   // Half open, so that neighbouring rectangles meet without a gap and without sharing a point.
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+  constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  // Empty when they share no point.
+  Rect Intersection(const Rect& other) const;
 };
 
 // An affine map of the plane.
@@ -89,5 +92,10 @@ struct Color {
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr bool operator==(const Color&) const = default;
 };
+
+constexpr Color Lerp(Color from, Color to, float t) {
+  return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+          from.a + (to.a - from.a) * t};
+}
 
 }  // namespace tavinore

@@ -62,11 +62,6 @@ void CollectHits(Node& node, const DrawState& parent, Vec2 point, std::vector<Re
   for (const auto& child : node.OwnedChildren()) CollectHits(*child, state, point, hits);
 }
 
-Rect Overlap(const Rect& a, const Rect& b) {
-  return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-          {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-}
-
 void DrawTree(Node& node, const DrawState& parent, const std::optional<Rect>& clip, Painter& painter) {
   if (!node.IsActive() || node.Alpha() <= 0) return;
   const DrawState state = StateBelow(parent, node);
@@ -76,8 +71,8 @@ void DrawTree(Node& node, const DrawState& parent, const std::optional<Rect>& cl
   std::optional<Rect> inner = clip;
   if (node.ClipsChildren()) {
     const Rect bounds = state.toScreen.Bounds(state.rect);
-    inner = Overlap(bounds, clip.value_or(bounds));
-    if (inner->Size().x <= 0 || inner->Size().y <= 0) return;
+    inner = bounds.Intersection(clip.value_or(bounds));
+    if (inner->IsEmpty()) return;
     painter.SetClip(inner);
   }
   for (const auto& child : node.OwnedChildren()) DrawTree(*child, state, inner, painter);

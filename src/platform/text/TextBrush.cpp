@@ -20,11 +20,6 @@ bool IsUpright(const Transform& toScreen) {
          std::abs(toScreen.xAxis.x + toScreen.yAxis.y) < kTolerance;
 }
 
-Color Mix(Color from, Color to, float t) {
-  return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
-          std::lerp(from.a, to.a, t)};
-}
-
 }  // namespace
 
 TextBrush::TextBrush(Painter& painter, const DrawState& state, const TextLayout& layout, Material material,
@@ -65,7 +60,7 @@ void TextBrush::PaintGlyph(const TextLayout::Glyph& glyph, const Coat& coat, flo
     const Vec2 point = picture.corner + picture.sprite.size * Vec2{uv.x, -uv.y};
     const float height = glyph.pen.y - glyph.baseline + point.y * unitsPerPixel;
     const float share = std::clamp(height / (_layout.fontSize * TextLayout::kCapHeight), 0.f, 1.f);
-    const Color color = Mix(coat.bottom, coat.top, share);
+    const Color color = Lerp(coat.bottom, coat.top, share);
     return Vertex{toScreen.Apply(point), uv, color.WithAlpha(color.a * _state.alpha)};
   };
   _painter.DrawQuad(&picture.sprite, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
