@@ -37,7 +37,7 @@ Particles::Particles(ParticleSettings settings)
 }
 
 void Particles::Play() {
-  for (const Ref<Particles>& emitter : FindAll<Particles>()) emitter->_particles.clear();
+  for (const Ref<Particles>& emitter : FindAll<Particles>()) emitter->Clear();
   Emit();
 }
 
@@ -54,13 +54,20 @@ void Particles::OnStopped(std::function<void()> callback) {
 }
 
 void Particles::Restart() {
-  _particles.clear();
-  _emitting = _wasPlaying = false;
+  Clear();
   if (_settings->startsByItself) Begin();
 }
 
+void Particles::Clear() {
+  _particles.clear();
+  _emitting = _wasPlaying = false;
+  _burstsDue = 0;
+}
+
 void Particles::Begin() {
-  _emitting = _burstDue = _wasPlaying = true;
+  _emitting = _wasPlaying = true;
+  // A hidden emitter must not save up bursts for the moment it is shown.
+  _burstsDue = IsActiveInHierarchy() ? _burstsDue + 1 : 1;
   _time = _owed = 0;
 }
 
@@ -82,7 +89,7 @@ void Particles::Update(float seconds) {
 
 void Particles::RunEmission(float seconds) {
   const ParticleSettings& settings = *_settings;
-  if (std::exchange(_burstDue, false)) Spawn(settings.burst);
+  for (; _burstsDue > 0; --_burstsDue) Spawn(settings.burst);
   _owed += settings.rate * (_looping ? seconds : std::clamp(settings.duration - _time, 0.0f, seconds));
   const float whole = std::floor(_owed);
   _owed -= whole;
@@ -93,7 +100,7 @@ void Particles::RunEmission(float seconds) {
     _emitting = settings.rate > 0 && _time < settings.duration;
   } else if (settings.duration > 0 && _time >= settings.duration) {
     _time = std::fmod(_time, settings.duration);
-    _burstDue = true;
+    ++_burstsDue;
   }
 }
 
@@ -125,7 +132,9 @@ void Particles::Draw(Painter& painter, const DrawState& state) {
     const Color color = particle.color.WithAlpha(particle.color.a * state.alpha * Opacity(settings, lived));
     const Vec2 size = shape * particle.width * std::lerp(1.0f, settings.endScale, lived);
     const Transform toScreen = state.toScreen * Transform::From(particle.position, particle.rotation, size);
-    const auto corner = [&](float u, float v) { return Vertex{toScreen.Apply({u - 0.5f, 0.5f - v}), {u, v}, color}; };
+    const auto corner = [&](float u, float v) {
+      return Vertex{toScreen.Apply({u - 0.5f, 0.5f - v}), {u, v}, color};
+    };
     painter.DrawQuad(sprite, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, Material::Default,
                      settings.blend);
   }

@@ -73,6 +73,7 @@ class Particles : public Node {
     Color color;
   };
 
+  void Clear();
   void Begin();
   void RunEmission(float seconds);
   void Spawn(int count);
@@ -81,8 +82,8 @@ class Particles : public Node {
   std::vector<Particle> _particles;
   bool _looping = false;
   bool _emitting = false;
-  bool _burstDue = false;
   bool _wasPlaying = false;
+  int _burstsDue = 0;
   float _time = 0;
   float _owed = 0;  // The part of a particle that the rate has earned so far.
   Callback<> _onStopped;

@@ -147,10 +147,12 @@ void Skeleton::PutBack(const Clip* clip) {
 }
 
 void Skeleton::EmitUntil(float time) {
-  const auto isDue = [&](const Track::Key& key) { return key.time > _playback.emittedUntil && key.time <= time; };
   for (const Track& track : _playback.clip->Tracks()) {
-    if (track.property != BoneProperty::Emit || std::ranges::none_of(track.keys, isDue)) continue;
-    if (const auto emitter = _bones[track.bone].As<Particles>()) emitter->Emit();
+    if (track.property != BoneProperty::Emit) continue;
+    for (const Track::Key& key : track.keys) {
+      if (key.time <= _playback.emittedUntil || key.time > time) continue;
+      if (const auto emitter = _bones[track.bone].As<Particles>()) emitter->Emit();
+    }
   }
   _playback.emittedUntil = time;
 }
