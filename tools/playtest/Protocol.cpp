@@ -1,0 +1,113 @@
+#include "playtest/Protocol.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Arguments.h"
+#include "playtest/Driver.h"
+
+namespace tavinore {
+namespace {
+
+using Reply = nlohmann::ordered_json;
+
+struct Call {
+  Driver& driver;
+  Arguments& arguments;
+  Reply& reply;
+};
+
+void Until(Call call) {
+  const std::string_view screen = call.arguments.Word();
+  call.driver.Until(screen, call.arguments.Count());
+}
+
+void Tap(Call call) {
+  const std::string_view screen = call.arguments.Word();
+  call.driver.Tap(screen, call.arguments.Rest());
+}
+
+void Drag(Call call) {
+  const Vec2 from = call.arguments.Point();
+  call.driver.Drag(from, call.arguments.Point());
+}
+
+void View(Call call) {
+  const std::string_view path = call.arguments.OptionalWord();
+  call.driver.View(path, call.arguments.OptionalWord());
+}
+
+void Nodes(Call call) {
+  const auto tenths = [](double length) { return std::round(length * 10) / 10; };
+  Reply& nodes = call.reply["nodes"] = Reply::array();
+  for (const VisibleNode& visible : call.driver.Nodes(call.arguments.Word())) {
+    const Rect& rect = visible.rect;
+    Reply& node = nodes.emplace_back();
+    node["path"] = visible.path;
+    node["rect"] = {tenths(rect.min.x), tenths(rect.min.y), tenths(rect.Size().x), tenths(rect.Size().y)};
+    node["touch"] = visible.node->IsTouchable();
+    if (visible.text) node["text"] = *visible.text;
+    if (visible.sprite) node["sprite"] = *visible.sprite;
+  }
+}
+
+void Pref(Call call) {
+  Reply& value = call.reply["value"];
+  if (const auto held = call.driver.Pref(call.arguments.Rest())) {
+    std::visit([&value](const auto& alternative) { value = alternative; }, *held);
+  }
+}
+
+void Stats(Call call) {
+  const Driver::Statistics stats = call.driver.Stats();
+  call.reply.update({{"errors", stats.errors},
+                     {"nodes", stats.nodes},
+                     {"tweens", stats.tweens},
+                     {"tasks", stats.tasks},
+                     {"drawCalls", stats.drawCalls},
+                     {"clippedTexts", stats.clipped.size()},
+                     {"missingGlyphs", stats.missingGlyphs},
+                     {"clipped", stats.clipped}});
+}
+
+const std::map<std::string_view, void (*)(Call)> kCommands{
+    {"back", [](Call call) { call.driver.Back(); }},
+    {"clock", [](Call call) { call.driver.MoveClock(call.arguments.Number()); }},
+    {"down", [](Call call) { call.driver.Down(call.arguments.Point()); }},
+    {"drag", Drag},
+    {"frames", [](Call call) { call.driver.Frames(call.arguments.Count()); }},
+    {"move", [](Call call) { call.driver.Move(call.arguments.Point()); }},
+    {"network", [](Call call) { call.driver.SetNetwork(call.arguments.Choice({"off", "on"}) == 1); }},
+    {"nodes", Nodes},
+    {"pref", Pref},
+    {"quit", [](Call call) { call.driver.Quit(); }},
+    {"restart", [](Call call) { call.driver.Restart(); }},
+    {"screens", [](Call call) { call.reply["screens"] = call.driver.Screens(); }},
+    {"shot", [](Call call) { call.driver.Shot(call.arguments.Rest()); }},
+    {"show", [](Call call) { call.driver.Show(call.arguments.Word()); }},
+    {"stats", Stats},
+    {"tap", Tap},
+    {"type", [](Call call) { call.driver.Type(call.arguments.Rest()); }},
+    {"until", Until},
+    {"up", [](Call call) { call.driver.Up(call.arguments.Point()); }},
+    {"view", View},
+};
+
+}  // namespace
+
+std::string Answer(Driver& driver, std::string_view line) {
+  Reply reply{{"ok", true}};
+  try {
+    Arguments arguments(line);
+    const std::string_view name = arguments.Word();
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) throw std::runtime_error("unknown command '" + std::string(name) + "'");
+    command->second({driver, arguments, reply});
+    arguments.Finish();
+  } catch (const std::exception& error) {
+    reply = {{"ok", false}, {"error", error.what()}};
+  }
+  return reply.dump(-1, ' ', false, Reply::error_handler_t::replace);
+}
+
+}  // namespace tavinore
