@@ -33,7 +33,7 @@ void Serve(Driver::Options options) {
   Driver driver(std::move(options));
   for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
     line.erase(line.find_last_not_of('\r') + 1);
-    if (!line.empty()) std::cout << Answer(driver, line) << std::endl;
+    std::cout << Answer(driver, line) << std::endl;
   }
   driver.Quit();
 }

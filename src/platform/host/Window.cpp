@@ -26,7 +26,8 @@ constexpr Seconds kLongestFrame = 100ms;
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* requested = std::getenv("SDL_VIDEODRIVER");
-  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!requested || driver != requested);
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+         (!requested || driver != requested);
 }
 
 Vec2 SizeForDisplay() {
@@ -52,6 +53,12 @@ Sdl::Owned<SDL_Window> Open(const Window::Settings& settings) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
+#ifdef __LINUX__
+  // Wayland cannot work without these, and complains on standard error if it is tried.
+  if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+#endif
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -17,8 +17,11 @@ namespace {
 
 std::vector<const Font*> ChooseFonts(std::u32string_view characters) {
   std::vector<const Font*> fonts;
-  for (const char32_t character : characters) {
-    fonts.push_back(Script::IsAttached(character) && !fonts.empty() ? fonts.back() : &Font::For(character));
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    // Every change of font is shaped apart, at a cost, so the spaces between Arabic words stay with them.
+    const bool follows = i > 0 && (Script::IsAttached(characters[i]) ||
+                                   (characters[i] == U' ' && Script::IsArabic(characters[i - 1])));
+    fonts.push_back(follows ? fonts.back() : &Font::For(characters[i]));
   }
   return fonts;
 }
@@ -35,6 +38,8 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
   raqm_set_text(shaper.get(), codes.data(), codes.size());
   raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
+  // Optional ligatures blur together under an outline, and would take the dot off a Turkish i.
+  raqm_add_font_feature(shaper.get(), "-liga", -1);
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     raqm_set_freetype_face_range(shaper.get(), fonts[i]->Face(), i, 1);
   }

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "platform/render/BatchPainter.h"
+#include "platform/ui/Image.h"
+#include "support/GameTest.h"
+
+namespace tavinore {
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+Rgb PixelAt(const Bitmap& picture, Vec2 point) {
+  const std::size_t first =
+      (static_cast<std::size_t>(point.y) * picture.width + static_cast<int>(point.x)) * 4;
+  return {picture.pixels.at(first), picture.pixels.at(first + 1), picture.pixels.at(first + 2)};
+}
+
+auto IsAbout(Rgb color) {
+  const auto near = [](int level) { return testing::AllOf(testing::Ge(level - 3), testing::Le(level + 3)); };
+  return testing::ElementsAre(near(color[0]), near(color[1]), near(color[2]));
+}
+
+Sprite WhiteSprite(int side) {
+  return {.decode = [side] {
+    return Bitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255)};
+  }};
+}
+
+class RenderTest : public GameTest {
+ protected:
+  static Ref<Image> AddSquare(const Ref<Node>& parent, Vec2 position, float side, Color color) {
+    const Ref<Image> image = parent->AddChild<Image>("square");
+    image->SetAnchoredPosition(position);
+    image->SetSize({side, side});
+    image->SetColor(color);
+    return image;
+  }
+};
+
+TEST_F(RenderTest, BlendsAddsGreysAndClips) {
+  const Ref<Node> ground = AddSquare(Scene::Overlay(), {}, 2000, {0, 0, 0.8f});
+  AddSquare(ground, {-200, 0}, 50, {1, 0, 0, 0.5f});
+  AddSquare(ground, {-100, 0}, 50, {1, 0, 0, 0.5f})->SetBlend(Blend::Add);
+  AddSquare(ground, {0, 0}, 50, {0, 1, 0})->SetMaterial(Material::Gray);
+  const Ref<Node> window = AddSquare(ground, {200, 0}, 50, {});
+  window->SetClipsChildren(true);
+  AddSquare(window, {}, 150, {1, 1, 0})->SetLocalRotation(30);
+
+  const Bitmap picture = game->Capture();
+  const auto at = [&](float x) { return PixelAt(picture, options.size / 2 + Vec2{x, 0}); };
+  EXPECT_THAT(at(-200), IsAbout({128, 0, 102}));
+  EXPECT_THAT(at(-100), IsAbout({128, 0, 204}));
+  EXPECT_THAT(at(0), IsAbout({150, 150, 150}));
+  EXPECT_THAT(at(224), IsAbout({255, 255, 0}));
+  EXPECT_THAT(at(226), IsAbout({0, 0, 204}));
+}
+
+TEST_F(RenderTest, ADialogPopsInAndTakesATouch) {
+  constexpr Vec2 kNearTheEdge{120, 667};
+  AddSquare(Scene::Overlay(), {}, 2000, {0, 0, 0});
+  const Ref<Node> dialog = game->View("Common/UI/Dialog.prefab");
+  dialog->Scale(1, 300ms).From(0).SetEase(Ease::OutBack);
+  dialog->Find("@btn_close")->SetPointerHandlers({.click = [dialog] { dialog->Destroy(); }});
+  const auto red = [this](Vec2 point) { return PixelAt(game->Capture(), point)[0]; };
+
+  game->Frames(2);
+  EXPECT_GT(red(options.size / 2), 200);
+  EXPECT_EQ(red(kNearTheEdge), 0);
+  game->Frames(20);
+  EXPECT_GT(red(kNearTheEdge), 200);
+  game->Tap("View", "@btn_close");
+  EXPECT_EQ(red(options.size / 2), 0);
+}
+
+TEST(BatchPainterTest, ReordersOnlyQuadsThatDoNotOverlap) {
+  const Sprite backdrop = WhiteSprite(1000);  // Large enough for a page of its own.
+  BatchPainter painter;
+  const auto batchesFor = [&](float step) {
+    painter.BeginFrame({1000, 100}, true);
+    for (int i = 0; i < 6; ++i) {
+      const float x = static_cast<float>(i) * step;
+      painter.DrawQuad(i % 2 == 0 ? &backdrop : nullptr,
+                       {{{{x, 0}}, {{x + 50, 0}}, {{x + 50, 50}}, {{x, 50}}}}, Material::Default,
+                       Blend::Normal);
+    }
+    return painter.Batches().size();
+  };
+  EXPECT_EQ(batchesFor(100), 2U);
+  EXPECT_EQ(batchesFor(40), 6U);
+}
+
+TEST(AtlasTest, StartsAfreshWhenItOutgrowsItsBudgetButNotInEveryFrame) {
+  Atlas atlas;
+  std::deque<Sprite> sprites;
+  const auto drawAll = [&] {
+    atlas.BeginFrame();
+    for (const Sprite& sprite : sprites) atlas.Find(&sprite, Material::Default, false);
+    return atlas.TakeChanges().cleared;
+  };
+  sprites.push_back(WhiteSprite(10));
+  drawAll();
+  sprites.resize(30, WhiteSprite(700));
+  EXPECT_FALSE(drawAll());
+  EXPECT_TRUE(drawAll());
+  EXPECT_FALSE(drawAll());
+}
+
+}  // namespace
+}  // namespace tavinore

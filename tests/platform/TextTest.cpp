@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "platform/text/TextLayout.h"
+#include "platform/ui/InputField.h"
+#include "support/GameTest.h"
+
+namespace tavinore {
+namespace {
+
+class TextTest : public GameTest {
+ protected:
+  template <class T = Text>
+  static Ref<T> Add(std::string text, Vec2 size = {}) {
+    const Ref<T> node = Scene::Overlay()->AddChild<T>("text");
+    node->SetSize(size);
+    node->SetStyle({.fontSize = 40});
+    node->SetText(std::move(text));
+    return node;
+  }
+
+  static std::vector<std::uint32_t> Glyphs(std::string text) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& glyph : Add(std::move(text))->LaidOut().glyphs) ids.push_back(glyph.id);
+    return ids;
+  }
+
+  static std::vector<int> GlyphsPerLine(const Ref<Text>& text) {
+    std::vector<int> counts;
+    std::optional<float> baseline;
+    for (const auto& glyph : text->LaidOut().glyphs) {
+      if (std::exchange(baseline, glyph.baseline) != glyph.baseline) counts.push_back(0);
+      ++counts.back();
+    }
+    return counts;
+  }
+};
+
+TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRightWithItsDigitsFromTheLeft) {
+  // A zero-width joiner asks for a letter's joined form, and has no ink of its own.
+  const auto form = [](const char* letter, std::size_t index) { return Glyphs(letter).at(index); };
+  const std::uint32_t firstSeen = form("س\u200D", 1);
+  const std::uint32_t lastMeem = form("\u200Dم", 0);
+  ASSERT_NE(firstSeen, form("س", 0));
+  ASSERT_NE(lastMeem, form("م", 0));
+  EXPECT_THAT(Glyphs("سم 12"), testing::ElementsAre(form("1", 0), form("2", 0), lastMeem, firstSeen));
+}
+
+TEST_F(TextTest, EveryScriptOfTheGameHasItsGlyphs) {
+  EXPECT_EQ(Add("Nặng ữ İşğ łąż Ёжик مرحباً น้ำ\u200Bผู้ 奖励 獎勵 ゲーム 보상")->MissingGlyphCount(), 0);
+  EXPECT_EQ(Add("a\U0001F600")->MissingGlyphCount(), 1);
+}
+
+TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAsALastResort) {
+  struct Case {
+    const char* text;
+    Vec2 box;
+    std::vector<int> glyphsPerLine;
+    bool shrunk;
+    bool clipped;
+  };
+  const std::vector<Case> cases{
+      {"one two three", {}, {11}, false, false},           {"one two three", {300, 40}, {11}, false, false},
+      {"one two three", {170, 100}, {6, 5}, false, false}, {"one two three", {170, 40}, {11}, true, false},
+      {"one\ntwo", {300, 100}, {3, 3}, false, false},      {"mmmmmm", {140, 200}, {6}, true, false},
+      {"mmmmmm", {80, 200}, {2, 2, 2}, false, true},       {"一二三。四", {125, 200}, {2, 3}, false, false},
+      {"กก\u200Bกกก", {95, 200}, {2, 3}, false, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.text << " in " << test.box.x << " x " << test.box.y);
+    const Ref<Text> text = Add(test.text, test.box);
+    EXPECT_EQ(GlyphsPerLine(text), test.glyphsPerLine);
+    EXPECT_EQ(text->LaidOut().fontSize < 40, test.shrunk);
+    EXPECT_EQ(text->IsClipped(), test.clipped);
+  }
+}
+
+TEST_F(TextTest, AFieldTakesWhatItAcceptsUntilAPressElsewhere) {
+  const auto field = Add<InputField>("", {400, 80});
+  field->SetValidator([](const std::string&, char32_t typed) { return typed != U'x'; });
+  EXPECT_ANY_THROW(game->Type("a"));
+
+  game->Tap("Overlay", "text");
+  game->Type("axé\n猫");
+  field->Backspace();
+  EXPECT_EQ(field->GetText(), "aé");
+
+  game->Down({10, 10});
+  EXPECT_FALSE(InputField::Focused());
+}
+
+}  // namespace
+}  // namespace tavinore
