@@ -5,6 +5,7 @@
 #include "app/utils/RandUtils.h"
 #include "app/utils/StringUtils.h"
 #include "framework/resources/ResManager.h"
+#include "tree/event/TreeRankConfigManager.h"
 
 namespace tavinore {
 
@@ -29,12 +30,14 @@ Task<> ConfigManager::InitConfig() {
   auto system = load(DataConfig::System_Config_Path);
   auto gameEx = load(DataConfig::GameEx_Config_Path);
   auto global = load(DataConfig::Global_Config_Path);
+  auto treeRank = load(DataConfig::TreeRank_Config_Path);
 
   _languageConf = ConfigFile::Map<LocalizationConfig>(DataConfig::Language_Config_Path, co_await language);
   _systemConf = ConfigFile::Map<SystemConfig>(DataConfig::System_Config_Path, co_await system);
   _gameExConfig = ConfigFile::Map<GameExConfig>(DataConfig::GameEx_Config_Path, co_await gameEx);
   _globalConfig = ConfigFile::Map<GlobalConfig>(DataConfig::Global_Config_Path, co_await global);
   ConfigFile::At(DataConfig::Global_Config_Path, [this] { InitSimulateConfig(); });
+  TreeRankConfigManager::Instance().LoadConfig(co_await treeRank);
 }
 
 void ConfigManager::InitSimulateConfig() const {

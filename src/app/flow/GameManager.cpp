@@ -4,8 +4,17 @@
 #include "app/profile/PlayerInfoManager.h"
 #include "app/saved/TempCacheManager.h"
 #include "framework/TimerManager.h"
+#include "tree/event/TreeGameRankManager.h"
+#include "tree/event/TreeManager.h"
 
 namespace tavinore {
+namespace {
+
+int BaseWater(int cnt, bool freeze) {
+  return freeze ? cnt : cnt / 4;
+}
+
+}  // namespace
 
 void GameManager::Init() {
   TimerManager::Instance().Add(
@@ -22,6 +31,24 @@ void GameManager::Login() {
 
 void GameManager::GameEnd(int score, EffectGameType effectGame) {
   PlayerInfoManager::Instance().UpdateGameModeData(score, effectGame);
+}
+
+void GameManager::TreeGameEnd(int score) {
+  // The ladder goes first: it compares the score with the best before this game.
+  TreeGameRankManager::Instance().GameEnd(score);
+  TreeManager::Instance().GameEnd(score);
+}
+
+void GameManager::BlockClear(GameMode gameMode, int cnt, bool freeze) {
+  if (gameMode == GameMode::Tree) TreeManager::Instance().PushWater(BaseWater(cnt, freeze));
+}
+
+void GameManager::TreeBlockClear(int cnt, bool isCombo, bool freeze) {
+  TreeManager::Instance().PushWater(GetTreeClearWater(cnt, isCombo, freeze));
+}
+
+int GameManager::GetTreeClearWater(int cnt, bool /*isCombo*/, bool freeze) {
+  return BaseWater(cnt, freeze);
 }
 
 void GameManager::UseProp(int propid, int /*propcnt*/) {

@@ -13,6 +13,12 @@ class GameManager : public BaseInstance<GameManager> {
 
   // A game that ended by itself; a replay from the pause dialog is not counted.
   void GameEnd(int score, EffectGameType effectGame);
+  void TreeGameEnd(int score);
+  // `cnt` is 8 for every cleared line.
+  void BlockClear(GameMode gameMode, int cnt, bool freeze);
+  void TreeBlockClear(int cnt, bool isCombo, bool freeze);
+  // The water that TreeBlockClear would bank, with the bonuses of the magic cards held.
+  static int GetTreeClearWater(int cnt, bool isCombo, bool freeze);
   void UseProp(int propid, int propcnt);
   void AddGold(int addGold);
   // Nothing counts these yet.

@@ -5,6 +5,7 @@
 #include "app/saved/CacheManager.h"
 #include "framework/ui/BackManager.h"
 #include "platform/host/Host.h"
+#include "tree/event/LongListenerManager.h"
 
 namespace tavinore {
 
@@ -14,6 +15,7 @@ Task<> InitManager::InitAll() {
     co_await ConfigManager::Instance().InitConfig();
     BackManager::Instance().Init({});
     CacheManager::Instance().Init();
+    LongListenerManager::Instance().Init();
     GameManager::Instance().Init();
     InitFinish = true;
   } catch (const std::exception& error) {

@@ -7,6 +7,8 @@
 #include "framework/LogManager.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/prefs/Prefs.h"
+#include "tree/event/TreeGameRankManager.h"
+#include "tree/event/TreeManager.h"
 
 namespace tavinore {
 namespace {
@@ -20,6 +22,12 @@ int LoadSwitch(std::string_view key, int fallback) {
 void CacheManager::Init() {
   LoadSetCache();
   PlayerInfoManager::Instance().InitPlayerInfo();
+  LoadTreeCache();
+}
+
+void CacheManager::LoadTreeCache() {
+  TreeManager::Instance().InitInfo();
+  TreeGameRankManager::Instance().InitInfo();
 }
 
 void CacheManager::LoadSetCache() {

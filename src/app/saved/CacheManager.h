@@ -9,6 +9,7 @@ class CacheManager : public BaseInstance<CacheManager> {
  public:
   void Init();
   void LoadSetCache();
+  void LoadTreeCache();
 
   void SaveMusic();
   void SaveEffect();

@@ -21,6 +21,7 @@ struct KeyConfig {
   static constexpr std::string_view CollectList_Key = "CollectList_Key";
   static constexpr std::string_view TaskList_Key = "TaskList_Key";
   static constexpr std::string_view TreeInfo_Key = "TreeInfo_Key";
+  static constexpr std::string_view TreeEndAward_Key = "TreeEndAward_Key";
   static constexpr std::string_view DailyGift_Key = "DailyGift_Key";
   static constexpr std::string_view LevelAward_Key = "LevelAward_Key";
   static constexpr std::string_view Lucky_Key = "Lucky_Key";
