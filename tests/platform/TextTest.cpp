@@ -37,12 +37,12 @@ class TextTest : public GameTest {
 
 TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRightWithItsDigitsFromTheLeft) {
   // A zero-width joiner asks for a letter's joined form, and has no ink of its own.
-  const auto form = [](const char* letter, std::size_t index) { return Glyphs(letter).at(index); };
-  const std::uint32_t firstSeen = form("س\u200D", 1);
-  const std::uint32_t lastMeem = form("\u200Dم", 0);
-  ASSERT_NE(firstSeen, form("س", 0));
-  ASSERT_NE(lastMeem, form("م", 0));
-  EXPECT_THAT(Glyphs("سم 12"), testing::ElementsAre(form("1", 0), form("2", 0), lastMeem, firstSeen));
+  const auto form = [](const char* letter) { return Glyphs(letter).back(); };
+  const std::uint32_t firstSeen = form("س\u200D");
+  const std::uint32_t lastMeem = form("\u200Dم");
+  ASSERT_NE(firstSeen, form("س"));
+  ASSERT_NE(lastMeem, form("م"));
+  EXPECT_THAT(Glyphs("سم 12"), testing::ElementsAre(form("1"), form("2"), lastMeem, firstSeen));
 }
 
 TEST_F(TextTest, EveryScriptOfTheGameHasItsGlyphs) {

@@ -52,7 +52,8 @@ Sdl::Owned<SDL_Window> Open(const Window::Settings& settings) {
 
 }  // namespace
 
-Window::Video::Video(bool offscreen) {
+Window::Video::Video(bool offscreen) : keptOpen(offscreen) {
+  if (keptOpen && SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
 #ifdef __LINUX__
   // Wayland cannot work without these, and complains on standard error if it is tried.
   if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -75,11 +76,14 @@ Window::Video::Video(bool offscreen) {
 }
 
 Window::Video::~Video() {
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!keptOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::Window(const Settings& settings)
-    : _video(settings.offscreen), _window(Open(settings)), _renderer(_window.get(), !settings.offscreen) {}
+    : _video(settings.offscreen), _window(Open(settings)), _renderer(_window.get(), !settings.offscreen) {
+  // One more reference to the graphics library, which is never given back.
+  if (_video.keptOpen && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_OPENGL) != 0) SDL_GL_LoadLibrary(nullptr);
+}
 
 void Window::SetIcon(const Sprite& icon) {
   Bitmap bitmap = icon.decode();

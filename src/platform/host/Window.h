@@ -33,6 +33,9 @@ class Window {
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
     ~Video();
+
+    // Scripts open one window after another, and Mesa leaks a little each time it is unloaded.
+    bool keptOpen;
   };
 
   void Draw(GameRun& run);

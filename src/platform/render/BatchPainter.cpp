@@ -98,7 +98,9 @@ void BatchPainter::DrawQuad(const Sprite* sprite, const std::array<Vertex, 4>& c
   const int first = static_cast<int>(batch.positions.size());
   for (const Vertex& corner : outline) {
     const Vec2 uv{std::clamp(corner.uv.x, 0.f, 1.f), std::clamp(corner.uv.y, 0.f, 1.f)};
-    batch.positions.push_back(corner.position);
+    // The software renderer truncates each quad's place and size, which would open seams between neighbours.
+    const Vec2 at = corner.position;
+    batch.positions.push_back(_premultiplied ? at : Vec2{std::round(at.x), std::round(at.y)});
     batch.uvs.push_back(region.uvOrigin + uv * region.uvSize);
     batch.colors.push_back(VertexColor(corner.color, material, blend));
   }

@@ -38,8 +38,6 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
   raqm_set_text(shaper.get(), codes.data(), codes.size());
   raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-  // Optional ligatures blur together under an outline, and would take the dot off a Turkish i.
-  raqm_add_font_feature(shaper.get(), "-liga", -1);
   for (std::size_t i = 0; i < fonts.size(); ++i) {
     raqm_set_freetype_face_range(shaper.get(), fonts[i]->Face(), i, 1);
   }
@@ -58,9 +56,21 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   return glyphs;
 }
 
+// The main font's ligatures blur together under an outline, and take the dot off a Turkish i. Turning the feature
+// off would be plainer, but raqm 0.7 leaks its list of features at every use.
+void PartLigatures(std::u32string& characters) {
+  constexpr char32_t kNonJoiner = 0x200C;
+  constexpr std::u32string_view kSeconds = U"bfhijklt";
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    const bool mayJoin = characters[i - 1] == U'f' || characters[i - 1] == U't';
+    if (mayJoin && kSeconds.find(characters[i]) != kSeconds.npos) characters.insert(i++, 1, kNonJoiner);
+  }
+}
+
 ShapedParagraph ShapeParagraph(std::u32string characters) {
   std::ranges::replace(characters, U'\t', U' ');
   std::erase_if(characters, [](char32_t character) { return character < U' '; });
+  PartLigatures(characters);
   std::vector<ShapedGlyph> glyphs = ShapeGlyphs(characters);
   std::vector<float> widths(characters.size() + 1);
   for (const ShapedGlyph& glyph : glyphs) widths[glyph.character + 1] += glyph.advance;

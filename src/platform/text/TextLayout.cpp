@@ -117,7 +117,8 @@ class Typesetter {
     Vec2 pen{left, baseline};
     for (const ShapedGlyph& glyph : paragraph.glyphs) {
       if (glyph.character < line.begin || glyph.character >= line.end) continue;
-      if (!Script::IsSpace(paragraph.characters[glyph.character])) {
+      const char32_t character = paragraph.characters[glyph.character];
+      if (!Script::IsSpace(character) && !Script::IsInvisible(character)) {
         layout.glyphs.push_back({glyph.font, glyph.id, pen + glyph.offset * _size, baseline});
       }
       pen.x += glyph.advance * _size;
