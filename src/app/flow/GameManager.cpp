@@ -6,6 +6,7 @@
 #include "framework/TimerManager.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "services/level/LevelManager.h"
 
 namespace tavinore {
 namespace {
@@ -31,12 +32,14 @@ void GameManager::Login() {
 
 void GameManager::GameEnd(int score, EffectGameType effectGame) {
   PlayerInfoManager::Instance().UpdateGameModeData(score, effectGame);
+  LevelManager::Instance().AddPushExp(score);
 }
 
 void GameManager::TreeGameEnd(int score) {
   // The ladder goes first: it compares the score with the best before this game.
   TreeGameRankManager::Instance().GameEnd(score);
   TreeManager::Instance().GameEnd(score);
+  LevelManager::Instance().AddPushExp(score);
 }
 
 void GameManager::BlockClear(GameMode gameMode, int cnt, bool freeze) {

@@ -11,6 +11,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/host/Host.h"
+#include "services/effects/UIEffect.h"
 
 namespace tavinore::HotUpdateMain {
 namespace {
@@ -24,6 +25,7 @@ Task<> EnterGame() {
   AudioManager::Instance().PlayMusic(std::string(MusicConfig::Audio_Bgm));
   InitManager::Instance().InitAll();
   co_await WaitUntil([] { return InitManager::Instance().InitFinish; });
+  UIManager::Instance().ShowUI<UIEffect>();
   GameManager::Instance().LoginSuccess();
 }
 

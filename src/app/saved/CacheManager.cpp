@@ -9,6 +9,8 @@
 #include "platform/prefs/Prefs.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "services/level/LevelManager.h"
+#include "services/props/PropManager.h"
 
 namespace tavinore {
 namespace {
@@ -22,6 +24,8 @@ int LoadSwitch(std::string_view key, int fallback) {
 void CacheManager::Init() {
   LoadSetCache();
   PlayerInfoManager::Instance().InitPlayerInfo();
+  PropManager::Instance().InitPropList();
+  LevelManager::Instance().InitLevel();
   LoadTreeCache();
 }
 

@@ -1,0 +1,128 @@
+#include "services/awards/AwardManager.h"
+
+#include <algorithm>
+#include "fmt/format.h"
+
+#include "app/GameEvents.h"
+#include "app/profile/PlayerInfoManager.h"
+#include "app/utils/StringUtils.h"
+#include "framework/ui/UIManager.h"
+#include "platform/core/Math.h"
+#include "services/awards/UIAward.h"
+#include "services/awards/UIBoxAward.h"
+#include "services/effects/UIEffect.h"
+#include "services/props/PropManager.h"
+
+namespace tavinore {
+
+namespace {
+
+constexpr int kFirstRankWithoutChest = 4;
+
+bool IsCollectItem(const AwardItem& item) {
+  return PropManager::Instance().IsCollectProp(item.awardId);
+}
+
+}  // namespace
+
+template <class Screen, class... Args>
+int AwardManager::Enqueue(Args... args) {
+  const int turn = ++_lastAsked;
+  Present<Screen>(turn, std::move(args)...);
+  return turn;
+}
+
+template <class Screen, class... Args>
+Task<> AwardManager::Present(int turn, Args... args) {
+  if (_lastClosed != turn - 1) {
+    co_await WaitUntil([this, turn] { return _lastClosed == turn - 1; });
+    co_await UIEffect::UntilGoldAniEnds();
+  }
+  UIManager& screens = UIManager::Instance();
+  co_await screens.UntilClosed<Screen>();
+  co_await screens.ShowUI<Screen>(std::move(args)...);
+  _lastShown = turn;
+  co_await screens.UntilClosed<Screen>();
+  _lastClosed = turn;
+}
+
+Wait AwardManager::UntilShown(int turn) const {
+  return WaitUntil([this, turn] { return _lastShown >= turn; });
+}
+
+Wait AwardManager::UntilClosed() const {
+  return WaitUntil([this, turn = _lastAsked] { return _lastClosed >= turn; });
+}
+
+Task<> AwardManager::ShowAward(std::vector<AwardItem> awardItemList, bool canDouble, bool show) {
+  if (!show) {
+    AddAward(awardItemList, 1);
+    co_return;
+  }
+  const int turn = Enqueue<UIAward>(awardItemList, canDouble);
+  // Before any wait, so that the grant is saved together with the caller's "claimed" mark.
+  if (!canDouble) AddAward(awardItemList, 1);
+  co_await UntilShown(turn);
+}
+
+Task<> AwardManager::ShowAward(int propid, int propcnt, bool canDouble, bool show) {
+  return ShowAward(std::vector<AwardItem>{{propid, propcnt}}, canDouble, show);
+}
+
+Task<std::vector<AwardItem>> AwardManager::ShowAward(std::string award, bool canDouble, bool show) {
+  std::vector<AwardItem> items = StringExtension::GetAwardItems(award);
+  if (!award.empty()) co_await ShowAward(items, canDouble, show);
+  co_return items;
+}
+
+Task<> AwardManager::ShowBoxAward(int boxNumber, std::vector<AwardItem> awardItemList) {
+  co_await UntilShown(Enqueue<UIBoxAward>(fmt::format("bx{0}_show_1", boxNumber), std::move(awardItemList)));
+}
+
+void AwardManager::AddAward(const std::vector<AwardItem>& items, int mult) {
+  for (const AwardItem& item : items) {
+    const int count = SaturatingMultiply(mult, item.awardCnt);
+    if (item.awardId == PropId::GoldId) {
+      PlayerInfoManager::Instance().AddGold(count);
+    } else {
+      PropManager::Instance().AddPropCnt(item.awardId, count);
+    }
+  }
+}
+
+void AwardManager::AddChestContents(const std::vector<AwardItem>& items) {
+  std::vector<AwardItem> goldAndProps = items;
+  std::erase_if(goldAndProps, IsCollectItem);
+  AddAward(goldAndProps, 1);
+}
+
+void AwardManager::AddCollectAward(std::string_view award) {
+  const std::vector<AwardItem> items = StringExtension::GetAwardItems(award);
+  AddChestContents(items);
+  EventManager::Instance().DispatchEvent(Events::Get_Collect_Award, items);
+}
+
+void AwardManager::AddTreeEndAward(int rank, std::string_view award) {
+  if (rank >= kFirstRankWithoutChest) {
+    ShowAward(std::string(award), false, true);
+    return;
+  }
+  const std::vector<AwardItem> items = StringExtension::GetAwardItems(award);
+  AddChestContents(items);
+  ShowBoxAward(kFirstRankWithoutChest - rank, items);
+}
+
+std::vector<AwardItem>& AwardManager::MergeAwardItem(std::vector<AwardItem>& mergeList,
+                                                     const std::vector<AwardItem>& newList) {
+  for (const AwardItem& item : newList) {
+    const auto same = std::ranges::find(mergeList, item.awardId, &AwardItem::awardId);
+    if (same == mergeList.end()) {
+      mergeList.push_back(item);
+    } else {
+      same->awardCnt = SaturatingAdd(same->awardCnt, item.awardCnt);
+    }
+  }
+  return mergeList;
+}
+
+}  // namespace tavinore

@@ -1,0 +1,76 @@
+#include "services/awards/UIAward.h"
+
+#include "app/config/MusicConfig.h"
+#include "app/language/LanguageManager.h"
+#include "app/ui/PressButton.h"
+#include "app/ui/QuickUIManager.h"
+#include "framework/audio/AudioManager.h"
+#include "services/awards/AwardManager.h"
+#include "services/awards/UIAwardItem.h"
+
+namespace tavinore {
+
+namespace {
+
+constexpr int kTitleText = 100068;
+constexpr int kMultiplyText = 100092;
+constexpr int kClaimText = 100095;
+constexpr int kVideoMult = 2;
+constexpr Seconds kLightTurn = 30s;
+
+}  // namespace
+
+UIAward::UIAward() : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/Award/UI/AwardView.prefab") {}
+
+void UIAward::SetParams(std::vector<AwardItem> awardList, bool canDouble) {
+  _awardList = std::move(awardList);
+  _canDouble = canDouble;
+}
+
+void UIAward::InitFindChildren() {
+  Bind(btn_mask, "@btn_mask");
+  Bind(txt_title, "root/@txt_title");
+  Bind(img_guang, "root/@img_guang");
+  Bind(go_award, "root/@go_award");
+  Bind(go_btns, "@go_btns");
+  Bind(img_claim, "@go_btns/@img_claim");
+  Bind(txt_claim, "@go_btns/@img_claim/@txt_claim");
+  Bind(img_video, "@go_btns/@img_video");
+  Bind(go_video, "@go_btns/@img_video/@go_video");
+  Bind(txt_video, "@go_btns/@img_video/@go_video/@txt_video");
+  Bind(img_get, "@img_get");
+  Bind(txt_get, "@img_get/@txt_get");
+}
+
+void UIAward::OnInit() {
+  PressButton::Bind(img_claim, txt_claim, PressButton::kYellow304, [this] { OnBtnClaim(); });
+  PressButton::Bind(img_get, txt_get, PressButton::kGreen304, [this] { OnHideSelf(); });
+}
+
+void UIAward::OnShow() {
+  _mult = 1;
+  UIAwardItem::FillRow(go_award, _awardList);
+  img_guang->RotateBy(-360, kLightTurn).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);
+  go_btns->SetActive(_canDouble);
+  img_get->SetActive(!_canDouble);
+  AudioManager::Instance().PlayEffect(MusicConfig::Audio_GetAward);
+}
+
+void UIAward::RefreshText() {
+  txt_title->SetText(Localized(kTitleText));
+  txt_video->SetText(Localized(kMultiplyText, kVideoMult));
+  txt_claim->SetText(Localized(kClaimText));
+  txt_get->SetText(Localized(kClaimText));
+}
+
+void UIAward::OnHide() {
+  img_guang->KillTweens();
+  if (_canDouble) AwardManager::Instance().AddAward(_awardList, _mult);
+  QuickUIManager::Instance().ShowGoldAni(_awardList, _mult);
+}
+
+void UIAward::OnBtnClaim() {
+  OnHideSelf();
+}
+
+}  // namespace tavinore

@@ -1,0 +1,28 @@
+#include "services/effects/EffectHelperManager.h"
+
+#include "platform/ui/Text.h"
+
+namespace tavinore {
+
+void EffectHelperManager::SetImgGray(const Ref<Image>& img, bool gray) {
+  img->SetMaterial(gray ? Material::Gray : Material::Default);
+}
+
+void EffectHelperManager::SetUIGray(const Ref<Node>& obj, bool gray) {
+  if (auto* text = dynamic_cast<Text*>(obj.Get())) {
+    text->SetMaterial(Material::Default);
+    text->SetColor(Color::Parse("#FFFFFF"));
+    text->SetOutlineColor(Color::Parse(gray ? "#474747" : "#117E0E"));
+  } else if (auto* graphic = dynamic_cast<Graphic*>(obj.Get())) {
+    graphic->SetMaterial(gray ? Material::Gray : Material::Default);
+  }
+  for (const Ref<Node>& child : obj->Children()) {
+    if (child->IsActive()) SetUIGray(child, gray);
+  }
+}
+
+void EffectHelperManager::SetImageGlow(const Ref<Image>& img, bool brighten) {
+  img->SetMaterial(brighten ? Material::Glow : Material::Default);
+}
+
+}  // namespace tavinore

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/Image.h"
+
+namespace tavinore {
+
+// Greys out or brightens parts of a screen.
+class EffectHelperManager {
+ public:
+  static void SetImgGray(const Ref<Image>& img, bool gray);
+  // For a green button: its active pictures turn grey, and its texts are white with a grey or green outline.
+  static void SetUIGray(const Ref<Node>& obj, bool gray);
+  static void SetImageGlow(const Ref<Image>& img, bool brighten);
+};
+
+}  // namespace tavinore

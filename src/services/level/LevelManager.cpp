@@ -1,0 +1,77 @@
+#include "services/level/LevelManager.h"
+
+#include <algorithm>
+
+#include "app/GameEvents.h"
+#include "app/config/ConfigManager.h"
+#include "app/saved/KeyConfig.h"
+#include "app/saved/SavedRecord.h"
+#include "app/utils/Require.h"
+#include "app/utils/StringUtils.h"
+#include "platform/core/Math.h"
+#include "services/awards/AwardManager.h"
+
+namespace tavinore {
+
+namespace {
+
+void Check(const LevelInfo& info) {
+  RequireInRange(info.level, 1, ConfigManager::Instance().GetMaxLevel(), "level");
+  RequireAtLeast(info.nowExp, 0, "nowExp");
+  RequireAtLeast(info.saveExp, 0, "saveExp");
+}
+
+}  // namespace
+
+void LevelManager::InitLevel() {
+  _info = SavedRecord::Load<LevelInfo>(KeyConfig::LevelAward_Key, Check).value_or(LevelInfo{});
+}
+
+void LevelManager::ResetLevelAward() {
+  _info.Reset();
+  DealLevelChange();
+}
+
+void LevelManager::AddPushExp(int exp) {
+  _info.saveExp = SaturatingAdd(_info.saveExp, exp);
+  SaveLevelData();
+}
+
+std::vector<AwardItem> LevelManager::PopExp() {
+  std::vector<AwardItem> awards;
+  if (_info.saveExp <= 0) return awards;
+  _info.nowExp = SaturatingAdd(_info.nowExp, std::exchange(_info.saveExp, 0));
+
+  const ConfigManager& config = ConfigManager::Instance();
+  const int newLevel = config.GetNowLevelByExp(_info.nowExp);
+  while (_info.level < newLevel) {
+    if (const gameconf::LevelConfDefine* passed = config.GetLevelConfByLevel(_info.level)) {
+      AwardManager::MergeAwardItem(awards, StringExtension::GetAwardItems(passed->levelAward));
+    }
+    ++_info.level;
+  }
+  DealLevelChange();
+  return awards;
+}
+
+bool LevelManager::IsMaxLevel() const {
+  return _info.level == ConfigManager::Instance().GetMaxLevel();
+}
+
+float LevelManager::GetLevelProcess() const {
+  const int from = ConfigManager::Instance().GetExpByLevel(_info.level);
+  const int to = ConfigManager::Instance().GetExpByLevel(_info.level + 1);
+  if (IsMaxLevel() || to <= from) return 1;
+  return std::clamp(static_cast<float>(_info.nowExp - from) / static_cast<float>(to - from), 0.F, 1.F);
+}
+
+void LevelManager::DealLevelChange() {
+  EventManager::Instance().DispatchEvent(Events::Update_Level_Process);
+  SaveLevelData();
+}
+
+void LevelManager::SaveLevelData() const {
+  SavedRecord::Save(KeyConfig::LevelAward_Key, _info, "SaveLevelData:");
+}
+
+}  // namespace tavinore
