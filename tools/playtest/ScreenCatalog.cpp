@@ -1,6 +1,13 @@
 #include "playtest/ScreenCatalog.h"
 
+#include "app/decrypt/UIDecrypt.h"
+#include "app/language/UILanguage.h"
+#include "app/profile/UIPlayerInfo.h"
 #include "framework/ui/UIManager.h"
+#include "services/awards/UIAward.h"
+#include "services/awards/UIBoxAward.h"
+#include "services/effects/UIEffect.h"
+#include "services/props/UIBuyProp.h"
 
 namespace tavinore {
 namespace {
@@ -16,6 +23,17 @@ void Show(Args... args) {
 // One line a screen, in the order of the alphabet: catalog["UIName"] = [] { Show<UIName>(sample); };
 ScreenCatalog MakeScreenCatalog() {
   ScreenCatalog catalog;
+  catalog["UIAward"] = [] { Show<UIAward>(std::vector<AwardItem>{{PropId::GoldId, 200}}, true); };
+  catalog["UIBoxAward"] = [] {
+    Show<UIBoxAward>(
+        std::string("bx3_show_1"),
+        std::vector<AwardItem>{{PropId::GoldId, 300}, {PropId::RefreshPropId, 2}, {PropId::BooomPropId, 1}});
+  };
+  catalog["UIBuyProp"] = [] { Show<UIBuyProp>(PropId::RefreshPropId); };
+  catalog["UIDecrypt"] = [] { Show<UIDecrypt>(); };
+  catalog["UIEffect"] = [] { Show<UIEffect>(); };
+  catalog["UILanguage"] = [] { Show<UILanguage>(); };
+  catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
   return catalog;
 }
 
