@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/sdk/local/LocalAds.h"
 #include "playtest/Arguments.h"
 #include "playtest/Driver.h"
 
@@ -71,6 +72,10 @@ void Stats(Call call) {
 }
 
 const std::map<std::string_view, void (*)(Call)> kCommands{
+    {"ads",
+     [](Call call) {
+       LocalAds::SetMode(static_cast<LocalAds::Mode>(call.arguments.Choice({"fill", "none", "fail"})));
+     }},
     {"back", [](Call call) { call.driver.Back(); }},
     {"clock", [](Call call) { call.driver.MoveClock(call.arguments.Number()); }},
     {"down", [](Call call) { call.driver.Down(call.arguments.Point()); }},

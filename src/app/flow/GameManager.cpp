@@ -3,10 +3,13 @@
 #include "app/GameEvents.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/saved/TempCacheManager.h"
+#include "framework/LogManager.h"
 #include "framework/TimerManager.h"
+#include "services/level/LevelManager.h"
+#include "services/online/GameServiceManager.h"
+#include "services/online/PointManager.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
-#include "services/level/LevelManager.h"
 
 namespace tavinore {
 namespace {
@@ -33,6 +36,14 @@ void GameManager::Login() {
 void GameManager::GameEnd(int score, EffectGameType effectGame) {
   PlayerInfoManager::Instance().UpdateGameModeData(score, effectGame);
   LevelManager::Instance().AddPushExp(score);
+  ReportScore(score);
+}
+
+Task<> GameManager::ReportScore(int score) {
+  GameServiceManager& service = GameServiceManager::Instance();
+  if (co_await service.ReportScore(score)) co_return;
+  LogManager::Instance().Error(
+      fmt::format("ReportScore Failed userid:{} score:{}", service.LocalUserId(), score));
 }
 
 void GameManager::TreeGameEnd(int score) {
@@ -56,6 +67,12 @@ int GameManager::GetTreeClearWater(int cnt, bool /*isCombo*/, bool freeze) {
 
 void GameManager::UseProp(int propid, int /*propcnt*/) {
   EventManager::Instance().DispatchEvent(Events::Use_Prop_Success, propid);
+  LogEvent(propid);
+}
+
+void GameManager::LogEvent(int propid) {
+  if (propid == PropId::BooomPropId) PointManager::Instance().LogEvent(PointEnum::Prop_Bomb_Used);
+  if (propid == PropId::RefreshPropId) PointManager::Instance().LogEvent(PointEnum::Prop_Reflash_Used);
 }
 
 void GameManager::AddGold(int /*addGold*/) {}

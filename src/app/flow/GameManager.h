@@ -2,6 +2,7 @@
 
 #include "app/GameTypes.h"
 #include "framework/BaseInstance.h"
+#include "platform/task/Task.h"
 
 namespace tavinore {
 
@@ -26,6 +27,8 @@ class GameManager : public BaseInstance<GameManager> {
   void GameStart() {}
 
  private:
+  static Task<> ReportScore(int score);
+  static void LogEvent(int propid);
   void Login();
   void DealGameTime() {}
 };

@@ -26,6 +26,7 @@ Task<> EnterGame() {
   InitManager::Instance().InitAll();
   co_await WaitUntil([] { return InitManager::Instance().InitFinish; });
   UIManager::Instance().ShowUI<UIEffect>();
+  InitManager::Instance().InitGameService();
   GameManager::Instance().LoginSuccess();
 }
 

@@ -10,6 +10,8 @@ class InitManager : public BaseInstance<InitManager> {
  public:
   // A step that fails is shown to the player and ends the run.
   Task<> InitAll();
+  // Starts analytics and the games service, once the first screen has had a few frames to itself.
+  Task<> InitGameService();
 
   bool InitFinish = false;
 };

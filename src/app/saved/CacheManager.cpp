@@ -7,10 +7,11 @@
 #include "framework/LogManager.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/prefs/Prefs.h"
-#include "tree/event/TreeGameRankManager.h"
-#include "tree/event/TreeManager.h"
+#include "services/ThirdManager.h"
 #include "services/level/LevelManager.h"
 #include "services/props/PropManager.h"
+#include "tree/event/TreeGameRankManager.h"
+#include "tree/event/TreeManager.h"
 
 namespace tavinore {
 namespace {
@@ -37,6 +38,7 @@ void CacheManager::LoadTreeCache() {
 void CacheManager::LoadSetCache() {
   AudioManager::Instance().SetMusicVolume(LoadSwitch(KeyConfig::Music_Key, 1));
   AudioManager::Instance().SetEffectVolume(LoadSwitch(KeyConfig::Effect_Key, 1));
+  ThirdManager::Instance().SetShark(LoadSwitch(KeyConfig::Shark_Key, 1));
   const int deviceLanguage = static_cast<int>(LanguageManager::GetDefaultLanguage());
   LanguageManager::Instance().SetLanguageId(static_cast<Language>(
       SavedRecord::LoadInt(KeyConfig::Language_Key, deviceLanguage, 0, kLanguageCount - 1)));
@@ -48,6 +50,10 @@ void CacheManager::SaveMusic() {
 
 void CacheManager::SaveEffect() {
   Prefs::SetInt(KeyConfig::Effect_Key, AudioManager::Instance().EffectVolume());
+}
+
+void CacheManager::SaveShark() {
+  Prefs::SetInt(KeyConfig::Shark_Key, ThirdManager::Instance().Shark());
 }
 
 void CacheManager::SaveLanguage() {

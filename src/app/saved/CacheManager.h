@@ -13,6 +13,7 @@ class CacheManager : public BaseInstance<CacheManager> {
 
   void SaveMusic();
   void SaveEffect();
+  void SaveShark();
   void SaveLanguage();
   void ForceSave();
 

@@ -5,8 +5,20 @@
 #include "platform/core/Math.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/Prefs.h"
+#include "services/online/PointManager.h"
 
 namespace tavinore {
+namespace {
+
+std::string_view OfflineShareEvent(const OfflineLog& log) {
+  const std::int64_t offline = log.offline;
+  const std::int64_t percent = offline * 100 / (offline + log.line);
+  if (percent <= 25) return PointEnum::Launch_Offline_Freq_25;
+  if (percent <= 50) return PointEnum::Launch_Offline_Freq_50;
+  return percent <= 75 ? PointEnum::Launch_Offline_Freq_75 : PointEnum::Launch_Offline_Freq_100;
+}
+
+}  // namespace
 
 int TempCacheManager::GetFirstStartDrovi() {
   if (!isFirstStartTreeDrovi)
@@ -29,9 +41,13 @@ OfflineLog TempCacheManager::LoadLog() {
 
 void TempCacheManager::AddOfflineLog() {
   OfflineLog log = LoadLog();
-  int& count = Device::IsOnline() ? log.line : log.offline;
+  const bool online = Device::IsOnline();
+  int& count = online ? log.line : log.offline;
   count = SaturatingAdd(count, 1);
+  PointManager::Instance().LogEvent(online ? PointEnum::Launch_Online_Times
+                                           : PointEnum::Launch_Offline_Times);
   SavedRecord::Save(KeyConfig::OfflineLog_Key, log, "SaveOfflineLog:", SavedRecord::Flush::No);
+  PointManager::Instance().LogEvent(OfflineShareEvent(log));
 }
 
 }  // namespace tavinore

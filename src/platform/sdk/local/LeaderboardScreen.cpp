@@ -1,0 +1,92 @@
+#include "platform/sdk/local/LeaderboardScreen.h"
+
+#include <fmt/chrono.h>
+
+#include <array>
+
+#include "platform/sdk/local/LocalContent.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace tavinore {
+namespace {
+
+struct Tab {
+  std::string_view button;
+  LeaderboardTimeSpan timeSpan;
+};
+constexpr std::array<Tab, 3> kTabs{{{"@btn_day", LeaderboardTimeSpan::Daily},
+                                    {"@btn_week", LeaderboardTimeSpan::Weekly},
+                                    {"@btn_all", LeaderboardTimeSpan::AllTime}}};
+constexpr float kPressedScale = 0.94f;
+constexpr float kDisabledAlpha = 0.35f;
+
+std::string DateText(std::time_t time) {
+  std::tm local{};
+  return localtime_r(&time, &local) ? fmt::format("{:%Y-%m-%d  %H:%M}", local) : std::string();
+}
+
+void FillRow(const Ref<Node>& row, int rank, const ScoreBook::Entry& entry) {
+  const UserProfile player = LocalContent::Get().player();
+  row->Find<Text>("@txt_rank")->SetNumber(rank);
+  row->Find<Text>("@txt_name")->SetText(player.userName);
+  row->Find<Text>("@txt_date")->SetText(DateText(entry.time));
+  row->Find<Text>("@txt_score")->SetNumber(entry.value);
+  if (!player.image.empty()) row->Find<Image>("@img_head")->SetSprite(player.image);
+  // The rows at the top of the page may have a look for the first places.
+  if (const auto podium = row->TryFind("@go_podium")) podium->SetActive(rank == row->SiblingIndex() + 1);
+}
+
+}  // namespace
+
+LeaderboardScreen::LeaderboardScreen(ScoreBook book)
+    : SystemScreen("Leaderboard", LocalContent::Get().leaderboardView), _book(std::move(book)) {
+  LocalContent::Get().Label(View());
+  OnClick("@btn_close", [this] { Dismiss(); });
+  OnClick("@btn_previous", [this] { ShowPage(_timeSpan, _page - 1); });
+  OnClick("@btn_next", [this] { ShowPage(_timeSpan, _page + 1); });
+  for (const Tab& tab : kTabs) OnClick(tab.button, [this, tab] { ShowPage(tab.timeSpan, 0); });
+  ShowPage(_timeSpan, 0);
+}
+
+void LeaderboardScreen::OnClick(std::string_view button, std::function<void()> action) const {
+  const Ref<Node> node = View()->Find(button);
+  PointerHandlers handlers;
+  handlers.down = [node](const PointerEvent&) { node->SetLocalScale(kPressedScale); };
+  handlers.up = [node](const PointerEvent&) { node->SetLocalScale(1); };
+  handlers.click = std::move(action);
+  node->SetPointerHandlers(std::move(handlers));
+}
+
+void LeaderboardScreen::ShowPage(LeaderboardTimeSpan timeSpan, int page) {
+  _timeSpan = timeSpan;
+  _page = page;
+  for (const Tab& tab : kTabs)
+    View()->Find(tab.button)->Find("@go_chosen")->SetActive(tab.timeSpan == timeSpan);
+
+  const auto ranking = _book.Ranking(timeSpan);
+  const int count = static_cast<int>(ranking.size());
+  const Ref<Node> rows = View()->Find("@go_rows");
+  const int pageSize = rows->ChildCount();
+  for (int i = 0; i < pageSize; ++i) {
+    const int index = page * pageSize + i;
+    rows->Child(i)->SetActive(index < count);
+    if (index < count) FillRow(rows->Child(i), index + 1, ranking[index]);
+  }
+  View()->Find("@go_empty")->SetActive(ranking.empty());
+  ShowPager((count + pageSize - 1) / pageSize);
+}
+
+void LeaderboardScreen::ShowPager(int pageCount) const {
+  const auto enable = [this](std::string_view button, bool enabled) {
+    const Ref<Node> node = View()->Find(button);
+    node->SetInteractable(enabled);
+    node->SetAlpha(enabled ? 1 : kDisabledAlpha);
+  };
+  View()->Find("@go_pager")->SetActive(pageCount > 0);
+  View()->Find<Text>("@txt_page")->SetText(fmt::format("{} / {}", _page + 1, pageCount));
+  enable("@btn_previous", _page > 0);
+  enable("@btn_next", _page + 1 < pageCount);
+}
+
+}  // namespace tavinore
