@@ -1,0 +1,260 @@
+#include "engine/logic/GameLogic.h"
+
+#include <algorithm>
+
+#include "app/GameTypes.h"
+#include "app/utils/RandUtils.h"
+#include "engine/board/GameAlgorithm.h"
+#include "framework/LogManager.h"
+#include "home/lucky/SurpriseLuckyManager.h"
+#include "services/ThirdManager.h"
+#include "services/ads/VideoManager.h"
+#include "services/online/PointManager.h"
+
+namespace tavinore {
+namespace {
+
+constexpr int kEnergyPerDrop = 1;
+
+GameAlgorithm& Board() { return GameAlgorithm::Instance(); }
+
+}  // namespace
+
+void GameLogic::GameStart() {
+  _gameData.start = true;
+  _gameData.videoCnt = 0;
+  _gameData.freezeLevel = 1;
+  TakeFreezeLevel();
+  OnGameStart();
+  SurpriseLuckyManager::Instance().GameStart();
+}
+
+void GameLogic::LoadCacheGameData(GameData data) {
+  _gameData = std::move(data);
+  Board().Clear();
+  Board().LayOut(_gameData.blocks);
+  _props.Load(_gameData.blockPropList);
+}
+
+void GameLogic::GameContinue() {
+  OnGameContinue();
+  // A resumed game shows all its props at once, also those that catching up on the score has just planted.
+  _props.Load(_props.All());
+  SurpriseLuckyManager::Instance().GameContinue();
+}
+
+void GameLogic::GameEnd(bool normalEnd) {
+  Settle();
+  _nowScore = _gameData.nowScore;
+  _videoCnt = _gameData.videoCnt;
+  OnGameEnd(normalEnd);
+  ClearGameData();
+  _store.SaveGameData(_gameData);
+}
+
+void GameLogic::ClearGameData() {
+  _gameData.ClearData();
+  _props.Load({});
+  _owedScore = 0;
+  _owedEnergy = 0;
+}
+
+void GameLogic::SaveGameData() {
+  // Without a game in memory there is nothing to save, and a stored one must not be written over.
+  if (!_gameData.start || IsScripted()) return;
+  _gameData.blocks = Board().MapToString();
+  _gameData.blockPropList = _props.All();
+  if (_owedScore == 0 && _owedEnergy == 0) return _store.SaveGameData(_gameData);
+  GameData settled = _gameData;
+  settled.nowScore = SaturatingAdd(settled.nowScore, _owedScore);
+  settled.energy = SaturatingAdd(settled.energy, _owedEnergy);
+  _store.SaveGameData(settled);
+}
+
+std::vector<BlockGroupCacheItem> GameLogic::CreateBlockGroupList(bool refresh) {
+  BeforeDeal();
+  _gameData.blockGroupItems.clear();
+  return PutInFreeSlots(_generator.Deal(_gameData, refresh, DealEasing()));
+}
+
+std::vector<BlockGroupCacheItem> GameLogic::FillNewBlock() {
+  BeforeDeal();
+  return PutInFreeSlots(_generator.Fill(_gameData, kSlotCount - static_cast<int>(_gameData.blockGroupItems.size())));
+}
+
+std::vector<BlockGroupCacheItem> GameLogic::PutInFreeSlots(const std::vector<BlockGroupItem>& groups) {
+  std::vector<BlockGroupCacheItem> placed;
+  int slot = 0;
+  for (const BlockGroupItem& group : groups) {
+    while (_gameData.GroupInSlot(slot)) ++slot;
+    _gameData.blockGroupItems.push_back(placed.emplace_back(BlockGroupCacheItem{group.id, group.color, slot}));
+  }
+  SaveGameData();
+  return placed;
+}
+
+bool GameLogic::AnyGroupFits() const {
+  return std::ranges::any_of(_gameData.blockGroupItems, [this](const BlockGroupCacheItem& group) {
+    return Board().Algorithm_CanDown(_config.GetBlockShapeById(group.id));
+  });
+}
+
+std::optional<Drop> GameLogic::Place(const BlockList& group) {
+  const bool inFreeze = _gameData.inFreeze;
+  const auto canTake = [inFreeze](Block cell) { return Board().CanDown(cell, inFreeze); };
+  if (!std::ranges::all_of(group.blocks, canTake) || !Board().Down(group, inFreeze)) return std::nullopt;
+
+  BlockDown(group.index);
+  AddScore(static_cast<int>(group.blocks.size()));
+  AddEnergy(kEnergyPerDrop);
+  Drop drop{.group = group,
+            .inFreeze = inFreeze,
+            .lines = Board().CanClear(group.blocks),
+            .copyProps = _props.Take(group.blocks, BlockGameItemType::Copy),
+            .energyProps = _props.Take(group.blocks, BlockGameItemType::Energy)};
+  const bool completesLines = !drop.lines.empty();
+  if (completesLines) _gameData.lastClearDownBlock = group.blocks;
+
+  if (inFreeze) {
+    for (const Block cell : group.blocks) Board().UpdateMapColor(cell, group.color);
+    for (const Block cell : CellsOf(drop.lines)) Board().UpdateMapColor(cell, BlockColor::Freeze);
+  } else if (completesLines) {
+    drop.clear = ClearLines(drop.lines, false);
+  } else if (drop.copyProps.empty() && drop.energyProps.empty()) {
+    _gameData.comboData.Add(false);  // Taking a prop keeps the combo.
+  }
+  if (!drop.copyProps.empty()) AddBlock(group);
+  OweEnergy(BoardProps::SumOf(drop.energyProps));
+  return drop;
+}
+
+void GameLogic::BlockDown(int index) {
+  std::erase_if(_gameData.blockGroupItems, [index](const BlockGroupCacheItem& group) { return group.index == index; });
+}
+
+void GameLogic::AddBlock(const BlockList& blockList) {
+  if (_gameData.GroupInSlot(blockList.index)) return;
+  _gameData.blockGroupItems.push_back({blockList.id, blockList.color, blockList.index});
+}
+
+LineClear GameLogic::ClearLines(BlockClearList lines, bool endsFreeze) {
+  _gameData.comboData.Add(true);
+  Board().Clear(lines);
+  LineClear clear{.lines = std::move(lines), .endsFreeze = endsFreeze, .combo = _gameData.comboData._comboCnt};
+  clear.shownScore = CountAddScore(clear.Count(), endsFreeze, clear.combo);
+  clear.score = clear.shownScore;
+  OnClear(clear);
+  _owedScore = SaturatingAdd(_owedScore, clear.score);
+  return clear;
+}
+
+std::optional<LineClear> GameLogic::ClearFullLines() {
+  BlockClearList lines = Board().CanClear();
+  if (lines.empty()) return std::nullopt;
+  LineClear clear = ClearLines(std::move(lines), true);
+  SaveGameData();
+  return clear;
+}
+
+int GameLogic::CountAddScore(int lineCount, bool freeze, int combo) const {
+  return SaturatingMultiply(_config.GetClearScoreByCnt(lineCount, freeze), std::max(combo, 1));
+}
+
+void GameLogic::AddScore(int addScore) {
+  _gameData.nowScore = SaturatingAdd(_gameData.nowScore, addScore);
+  OnScore(_gameData.nowScore);
+  SaveGameData();
+}
+
+void GameLogic::AddEnergy(int addEnergy) { _gameData.energy = SaturatingAdd(_gameData.energy, addEnergy); }
+
+void GameLogic::OweEnergy(int energy) {
+  _owedEnergy = SaturatingAdd(_owedEnergy, energy);
+  SaveGameData();
+}
+
+void GameLogic::PayScore(int score) {
+  const int paid = std::min(score, _owedScore);
+  _owedScore -= paid;
+  if (paid > 0) AddScore(paid);
+}
+
+void GameLogic::PayEnergy(int energy) {
+  const int paid = std::min(energy, _owedEnergy);
+  _owedEnergy -= paid;
+  AddEnergy(paid);
+}
+
+void GameLogic::Settle() {
+  PayEnergy(_owedEnergy);
+  PayScore(_owedScore);
+}
+
+bool GameLogic::StartFreeze() {
+  const int extraTurns = TakeExtraFreezeTurns();
+  _gameData.inFreeze = true;
+  _gameData.remainFreezeCnt = SaturatingAdd(_gameData.maxRemainFreezeCnt, extraTurns);
+  SaveGameData();
+  return extraTurns > 0;
+}
+
+bool GameLogic::NextFreeze() { return --_gameData.remainFreezeCnt == 0; }
+
+void GameLogic::EndFreeze() {
+  _gameData.inFreeze = false;
+  _gameData.energy = std::max(_gameData.energy - _gameData.maxEnergy, 0);
+  ++_gameData.freezeLevel;
+  TakeFreezeLevel();
+}
+
+void GameLogic::TakeFreezeLevel() {
+  const gameconf::SuperConfDefine& level = _config.GetSuperConfByLevel(_gameData.freezeLevel);
+  _gameData.maxEnergy = level.Energy;
+  _gameData.maxRemainFreezeCnt = level.FreezeCnt;
+}
+
+void GameLogic::PlantProp(BlockGameItemType type, int value) {
+  if (_props.Plant(type, value)) SaveGameData();
+}
+
+std::optional<Block> GameLogic::GetRandomExistBlock() const {
+  std::vector<Block> filled;
+  for (const Block cell : kAllBlocks) {
+    if (Board().CheckExistColor(cell)) filled.push_back(cell);
+  }
+  const Block* cell = RandUtils::Draw(filled);
+  return cell ? std::optional(*cell) : std::nullopt;
+}
+
+bool GameLogic::CanShowVideoAd() const {
+  return ThirdManager::Instance().CheckSocket() && _gameData.reviveCnt < _config.Tuning().Revive_MaxCnt &&
+         VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low);
+}
+
+void GameLogic::CountRevive(bool paidByVideo) {
+  if (paidByVideo) ++_gameData.videoCnt;
+  ++_gameData.reviveCnt;
+}
+
+void GameLogic::UsePropSuccess(int propid) {
+  const ModeTuning& tuning = _config.Tuning();
+  if (propid == PropId::BooomPropId) {
+    _gameData.reviveRemainDiffCnt = SaturatingAdd(_gameData.reviveRemainDiffCnt, tuning.Revive_Difficult_CD);
+    LogManager::Instance().Log("使用复活道具成功 复活道具剩余回合:{0}", _gameData.reviveRemainDiffCnt);
+  } else if (propid == PropId::RefreshPropId) {
+    ++_gameData.refreshCnt;
+    _gameData.refreshRemainDiffCnt = SaturatingAdd(_gameData.refreshRemainDiffCnt, tuning.Refresh_Difficult_CD);
+    LogManager::Instance().Log("使用刷新道具成功 刷新道具剩余回合:{0}", _gameData.refreshRemainDiffCnt);
+  }
+  SaveGameData();
+}
+
+void GameLogic::LogScoreBucket(std::string_view prefix, std::string_view invalid) const {
+  std::string bucket(invalid);
+  for (const int bound : {100, 500, 1000, 3000, 5000, 10000, 20000, 50000, 100000}) {
+    if (_nowScore > bound) bucket = std::to_string(bound);
+  }
+  PointManager::Instance().LogEvent(std::string(prefix) + bucket);
+}
+
+}  // namespace tavinore

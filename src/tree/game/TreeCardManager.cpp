@@ -1,0 +1,94 @@
+#include "tree/game/TreeCardManager.h"
+
+#include <algorithm>
+
+#include "app/GameEvents.h"
+#include "app/saved/KeyConfig.h"
+#include "app/saved/SavedRecord.h"
+#include "platform/core/Math.h"
+#include "tree/game/TreeGameConfigManager.h"
+#include "tree/game/TreeGameManager.h"
+
+namespace tavinore {
+namespace {
+
+const CardRule* RuleOf(int cardid) { return TreeGameConfigManager::Instance().GetCardRuleByCardId(cardid); }
+
+void Check(const TreeCardInfo& info) {
+  Require(info.remainCardCnt >= 0 && info.cardCnt >= 1, "a count is out of range");
+  for (const auto& [cardid, stacks] : info.addLimitMap) {
+    Require(stacks == 0 || (stacks > 0 && RuleOf(cardid)), "stacks of an unknown card");
+  }
+  for (const int cardid : info.cardList) Require(RuleOf(cardid) != nullptr, "an unknown card in the hand");
+}
+
+}  // namespace
+
+void TreeCardManager::InitInfo() {
+  _info = SavedRecord::Load<TreeCardInfo>(KeyConfig::TreeCard_Key, Check).value_or(TreeCardInfo{});
+}
+
+void TreeCardManager::AddCard(int remainCard) {
+  _info.remainCardCnt = SaturatingAdd(_info.remainCardCnt, remainCard);
+  SaveData();
+}
+
+const std::vector<int>& TreeCardManager::CreateNewCard() {
+  std::vector<CardGroupRule> eligible;
+  for (const int group : TreeGameConfigManager::kDealGroups) {
+    CardGroupRule& cards = eligible.emplace_back(TreeGameConfigManager::Instance().GetCardGroupListByGroupType(group));
+    std::erase_if(cards, [this](const CardRule* card) {
+      return _info.cardCnt < card->createXunLimit || GetLimitCnt(card->cardId) >= card->addLimit;
+    });
+  }
+  _info.cardList = TreeGameConfigManager::CreateCardList(eligible);
+  SaveData();
+  return _info.cardList;
+}
+
+void TreeCardManager::SelectedCardId(int cardid) {
+  const CardRule* rule = RuleOf(cardid);
+  Require(rule != nullptr, "an unknown card was chosen");
+  if (Stacks(cardid) < rule->addLimit) ++Stacks(cardid);
+  UseUpChoice();
+  TreeGameManager::Instance().OpenCard(*rule);
+}
+
+void TreeCardManager::SkipChoice() {
+  UseUpChoice();
+  EventManager::Instance().DispatchEvent(Events::Choose_Card, 0);
+}
+
+void TreeCardManager::UseUpChoice() {
+  _info.cardList.clear();
+  _info.remainCardCnt = std::max(_info.remainCardCnt - 1, 0);
+  _info.cardCnt = SaturatingAdd(_info.cardCnt, 1);
+  SaveData();
+}
+
+int TreeCardManager::GetStrength(int cardid) {
+  const int stacks = GetLimitCnt(cardid);
+  return stacks > 0 ? SaturatingMultiply(stacks, RuleOf(cardid)->param) : 0;
+}
+
+bool TreeCardManager::UseCardLimit(int cardid) {
+  if (Stacks(cardid) < 1) return false;
+  --Stacks(cardid);
+  SaveData();
+  return true;
+}
+
+int& TreeCardManager::Stacks(int cardid) {
+  Json::IntMap& map = _info.addLimitMap;
+  const auto entry = std::ranges::find(map, cardid, &Json::IntMap::value_type::first);
+  return entry != map.end() ? entry->second : map.emplace_back(cardid, 0).second;
+}
+
+void TreeCardManager::Reset() {
+  _info = {};
+  SaveData();
+}
+
+void TreeCardManager::SaveData() const { SavedRecord::Save(KeyConfig::TreeCard_Key, _info, "SaveCardData:"); }
+
+}  // namespace tavinore

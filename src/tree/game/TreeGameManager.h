@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/logic/GameLogic.h"
+#include "framework/BaseInstance.h"
+#include "tree/game/CardRule.h"
+
+namespace tavinore {
+
+// The tree mode's game. It has score milestones in place of the ladder, banks water for the tree, and lets magic
+// cards change scores, energy, freezes and the weights of shapes.
+class TreeGameManager : public GameLogic, public BaseInstance<TreeGameManager> {
+ public:
+  TreeGameManager();
+
+  // One prop for so many energy milestones.
+  void CreateEnergy(int energyCnt);
+  // Sends Choose_Card, for the screen to show or carry out.
+  void OpenCard(const CardRule& rule);
+
+ private:
+  void OnGameStart() override;
+  void OnGameContinue() override;
+  void OnGameEnd(bool normalEnd) override;
+  void OnScore(int nowScore) override;
+  void OnClear(LineClear& clear) override;
+  void BeforeDeal() override { RefreshBlockRate(); }
+  int TakeExtraFreezeTurns() override;
+
+  static void RefreshBlockRate();
+};
+
+}  // namespace tavinore
