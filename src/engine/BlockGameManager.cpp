@@ -16,7 +16,8 @@ constexpr int kMostPropEnergy = 120;
 
 }  // namespace
 
-BlockGameManager::BlockGameManager() : GameLogic(GameConfigManager::Instance(), BlockCacheManager::Instance()) {}
+BlockGameManager::BlockGameManager()
+    : GameLogic(GameConfigManager::Instance(), BlockCacheManager::Instance()) {}
 
 std::vector<BlockGroupCacheItem> BlockGameManager::CreateBlockGroupList(bool refresh) {
   if (!IsScripted()) return GameLogic::CreateBlockGroupList(refresh);
@@ -24,7 +25,9 @@ std::vector<BlockGroupCacheItem> BlockGameManager::CreateBlockGroupList(bool ref
   return {{group.id, group.color, GuideManager::kSlot}};
 }
 
-void BlockGameManager::CreateEnergy(int energy) { PlantProp(BlockGameItemType::Energy, std::min(energy, kMostPropEnergy)); }
+void BlockGameManager::CreateEnergy(int energy) {
+  PlantProp(BlockGameItemType::Energy, std::min(energy, kMostPropEnergy));
+}
 
 EffectGameType BlockGameManager::GetEffectGame() const {
   const GameSimulateConfig& tuning = GameSimulateConfig::Instance();
@@ -32,7 +35,8 @@ EffectGameType BlockGameManager::GetEffectGame() const {
   const std::int64_t best = PlayerInfoManager::Instance().GetMaxScore();
   if (Data().dayEffectGame) return EffectGameType::None;
   if (Data().effectGame || score > best) return EffectGameType::Effect_Game_False;
-  const bool decent = score > tuning.EffectGame_Score && score * std::int64_t{100} > best * tuning.EffectGame_ScorePrecent;
+  const bool decent =
+      score > tuning.EffectGame_Score && score * std::int64_t{100} > best * tuning.EffectGame_ScorePrecent;
   return decent ? EffectGameType::Effect_Game_True : EffectGameType::None;
 }
 
@@ -46,7 +50,7 @@ void BlockGameManager::OnGameStart() {
     Data().effectGame = true;
   }
   GameRankManager::Instance().GameStart();
-  PointManager::Instance().LogEvent("Level_Start_Drovi");
+  PointManager::Instance().LogEvent(PointEnum::Level_Start_Drovi);
 }
 
 void BlockGameManager::OnGameContinue() {
@@ -58,13 +62,16 @@ void BlockGameManager::OnGameContinue() {
 void BlockGameManager::OnGameEnd(bool normalEnd) {
   if (normalEnd) GameManager::Instance().GameEnd(NowScore(), GetEffectGame());
   GameRankManager::Instance().GameEnd(NowScore());
-  LogScoreBucket("Level_Sorce_Drovi_", "Invalid ");
+  PointManager::Instance().LogScore(GameMode::Normal, NowScore());
 }
 
-void BlockGameManager::OnScore(int nowScore) { GameRankManager::Instance().UpdateScore(nowScore); }
+void BlockGameManager::OnScore(int nowScore) {
+  GameRankManager::Instance().UpdateScore(nowScore);
+}
 
 void BlockGameManager::OnClear(LineClear& clear) {
-  if (!clear.endsFreeze) GameManager::Instance().BlockClear(GameMode::Normal, clear.Count() * kBoardSize, false);
+  if (!clear.endsFreeze)
+    GameManager::Instance().BlockClear(GameMode::Normal, clear.Count() * kBoardSize, false);
 }
 
 int BlockGameManager::DealEasing() const {
@@ -78,6 +85,8 @@ int BlockGameManager::DealEasing() const {
   return easing;
 }
 
-bool BlockGameManager::IsScripted() const { return GuideManager::Instance().InGuide(); }
+bool BlockGameManager::IsScripted() const {
+  return GuideManager::Instance().InGuide();
+}
 
 }  // namespace tavinore

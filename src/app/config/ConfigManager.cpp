@@ -4,6 +4,7 @@
 #include "app/config/DataConfig.h"
 #include "app/utils/RandUtils.h"
 #include "app/utils/StringUtils.h"
+#include "engine/ladder/GameRobotConfigManager.h"
 #include "framework/resources/ResManager.h"
 #include "tree/event/TreeRankConfigManager.h"
 
@@ -30,6 +31,7 @@ Task<> ConfigManager::InitConfig() {
   auto system = load(DataConfig::System_Config_Path);
   auto gameEx = load(DataConfig::GameEx_Config_Path);
   auto global = load(DataConfig::Global_Config_Path);
+  auto robots = load(DataConfig::GameRobot_Config_Path);
   auto treeRank = load(DataConfig::TreeRank_Config_Path);
 
   _languageConf = ConfigFile::Map<LocalizationConfig>(DataConfig::Language_Config_Path, co_await language);
@@ -37,6 +39,7 @@ Task<> ConfigManager::InitConfig() {
   _gameExConfig = ConfigFile::Map<GameExConfig>(DataConfig::GameEx_Config_Path, co_await gameEx);
   _globalConfig = ConfigFile::Map<GlobalConfig>(DataConfig::Global_Config_Path, co_await global);
   ConfigFile::At(DataConfig::Global_Config_Path, [this] { InitSimulateConfig(); });
+  GameRobotConfigManager::Instance().LoadConfig(co_await robots);
   TreeRankConfigManager::Instance().LoadConfig(co_await treeRank);
 }
 

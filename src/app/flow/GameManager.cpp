@@ -5,11 +5,13 @@
 #include "app/saved/TempCacheManager.h"
 #include "framework/LogManager.h"
 #include "framework/TimerManager.h"
+#include "platform/core/Math.h"
 #include "services/level/LevelManager.h"
 #include "services/online/GameServiceManager.h"
 #include "services/online/PointManager.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "tree/game/TreeCardManager.h"
 
 namespace tavinore {
 namespace {
@@ -61,8 +63,11 @@ void GameManager::TreeBlockClear(int cnt, bool isCombo, bool freeze) {
   TreeManager::Instance().PushWater(GetTreeClearWater(cnt, isCombo, freeze));
 }
 
-int GameManager::GetTreeClearWater(int cnt, bool /*isCombo*/, bool freeze) {
-  return BaseWater(cnt, freeze);
+int GameManager::GetTreeClearWater(int cnt, bool isCombo, bool freeze) {
+  TreeCardManager& cards = TreeCardManager::Instance();
+  const std::int64_t water = BaseWater(cnt, freeze);
+  const int comboBonus = isCombo ? cards.GetStrength(CardId::kComboWater) : 0;
+  return Saturate(water + comboBonus + water * cards.GetStrength(CardId::kWaterPercent) / 100);
 }
 
 void GameManager::UseProp(int propid, int /*propcnt*/) {

@@ -6,6 +6,7 @@
 #include "app/flow/InitManager.h"
 #include "app/flow/UIBg.h"
 #include "app/utils/TimeUtils.h"
+#include "engine/guide/GuideManager.h"
 #include "framework/Frameworks.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
@@ -21,6 +22,7 @@ constexpr Seconds kAssetTimeSlice = 10ms;
 
 Task<> EnterGame() {
   Frameworks::SetClickEffect(std::string(MusicConfig::Audio_Click));
+  GuideManager::Instance().InitInfo();
   UIManager::Instance().ShowUI<UIBg>();
   AudioManager::Instance().PlayMusic(std::string(MusicConfig::Audio_Bgm));
   InitManager::Instance().InitAll();

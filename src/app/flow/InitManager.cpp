@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/flow/GameManager.h"
 #include "app/saved/CacheManager.h"
+#include "engine/guide/GuideManager.h"
 #include "framework/ui/BackManager.h"
 #include "platform/host/Host.h"
 #include "services/ThirdManager.h"
@@ -19,7 +20,7 @@ Task<> InitManager::InitAll() {
     VideoAdConfig::SetVideoEnv(AppConfig::AdEnv);
     co_await ConfigManager::Instance().InitConfig();
     CrashReportManager::Instance().InitCrashReportSDK();
-    BackManager::Instance().Init({});
+    BackManager::Instance().Init([] { return GuideManager::Instance().InAllGuide(); });
     CacheManager::Instance().Init();
     LongListenerManager::Instance().Init();
     ThirdManager::Instance().Init();

@@ -1,6 +1,12 @@
 #include "app/flow/SceneManager.h"
 
+#include "engine/DailyGameManager.h"
+#include "engine/GameConfigManager.h"
+#include "engine/ladder/GameRankManager.h"
 #include "framework/ui/UIManager.h"
+#include "tree/game/TreeCardManager.h"
+#include "tree/game/TreeGameConfigManager.h"
+#include "tree/game/TreeGamePropManager.h"
 
 namespace tavinore {
 
@@ -24,6 +30,22 @@ Task<> SceneManager::TreeToHome() {
 
 Task<> SceneManager::GameToTree(GameMode /*gameMode*/) {
   co_return;
+}
+
+Task<> SceneManager::LoadNormalGameInfo() {
+  if (_isNormalLoad) co_return;
+  co_await GameConfigManager::Instance().InitConfig();
+  DailyGameManager::Instance().InitInfo();
+  GameRankManager::Instance().InitInfo();
+  _isNormalLoad = true;
+}
+
+Task<> SceneManager::LoadTreeGameInfo() {
+  if (_isTreeLoad) co_return;
+  co_await TreeGameConfigManager::Instance().InitConfig();
+  TreeGamePropManager::Instance().InitInfo();
+  TreeCardManager::Instance().InitInfo();
+  _isTreeLoad = true;
 }
 
 void SceneManager::HideAllGameView() {}

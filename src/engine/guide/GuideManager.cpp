@@ -78,16 +78,22 @@ void GuideManager::StartFreezeGuide() {
 }
 
 void GuideManager::NextFreezeGuide() {
-  if (std::exchange(_inFreezeGuide, false)) EventManager::Instance().DispatchEvent(Events::Guide_Step_Freeze, false);
+  if (std::exchange(_inFreezeGuide, false))
+    EventManager::Instance().DispatchEvent(Events::Guide_Step_Freeze, false);
 }
 
-void GuideManager::Advance() { _info.guideState = static_cast<GuideState>(static_cast<int>(_info.guideState) + 1); }
+void GuideManager::Advance() {
+  _info.guideState = static_cast<GuideState>(static_cast<int>(_info.guideState) + 1);
+}
 
 void GuideManager::LogStep() const {
-  constexpr std::array kNames{"NewGuide_Step1", "NewGuide_Step2", "NewGuide_Step3", "NewGuide_End"};
+  constexpr std::array kNames{PointEnum::NewGuide_Step1, PointEnum::NewGuide_Step2, PointEnum::NewGuide_Step3,
+                              PointEnum::NewGuide_End};
   PointManager::Instance().LogEvent(kNames.at(static_cast<std::size_t>(_info.guideState) - 1));
 }
 
-void GuideManager::Save() const { SavedRecord::Save(KeyConfig::Guide_Key, _info, "SaveGuideData:"); }
+void GuideManager::Save() const {
+  SavedRecord::Save(KeyConfig::Guide_Key, _info, "SaveGuideData:");
+}
 
 }  // namespace tavinore

@@ -39,7 +39,8 @@ void GameRankManager::InitInfo() {
 void GameRankManager::CreateRankGroup() {
   _info = {.rankLevel = _info.rankLevel, .nextEnergy = EnergyCreateNum};
   const GameConfigManager& config = GameConfigManager::Instance();
-  const float scale = static_cast<float>(config.GetGameRankLevelScale(_info.rankLevel).scoreScale) / kWholeScale;
+  const float scale =
+      static_cast<float>(config.GetGameRankLevelScale(_info.rankLevel).scoreScale) / kWholeScale;
   for (const gameconf::GameRankConfDefine& row : config.GetGameRankConf()) {
     Player robot{.name = GameRobotConfigManager::Instance().GetRobotConfRandom().Name,
                  .head = PlayerInfoManager::GetRandomHead(),
@@ -49,7 +50,8 @@ void GameRankManager::CreateRankGroup() {
     _info.playerList.push_back(std::move(robot));
   }
   const PlayerInfoManager& player = PlayerInfoManager::Instance();
-  _info.playerList.push_back({.name = player.GetName(), .head = player.GetHead(), .self = true, .show = true});
+  _info.playerList.push_back(
+      {.name = player.GetName(), .head = player.GetHead(), .self = true, .show = true});
   DealDataChange(RankUpdateType::None);
 }
 
@@ -92,7 +94,7 @@ void GameRankManager::GameEnd(int score) {
 }
 
 void GameRankManager::DealDataChange(RankUpdateType type) {
-  std::ranges::stable_sort(_info.playerList, std::greater(), &Player::score);
+  std::ranges::sort(_info.playerList, std::greater(), &Player::score);
   EventManager::Instance().DispatchEvent(Events::Update_GameRank_Process, type);
   SavedRecord::Save(KeyConfig::GameRank_Key, _info, "SaveRankData:");
 }

@@ -6,17 +6,17 @@
 #include "app/utils/RandUtils.h"
 #include "engine/board/GameAlgorithm.h"
 #include "framework/LogManager.h"
-#include "home/lucky/SurpriseLuckyManager.h"
 #include "services/ThirdManager.h"
 #include "services/ads/VideoManager.h"
-#include "services/online/PointManager.h"
 
 namespace tavinore {
 namespace {
 
 constexpr int kEnergyPerDrop = 1;
 
-GameAlgorithm& Board() { return GameAlgorithm::Instance(); }
+GameAlgorithm& Board() {
+  return GameAlgorithm::Instance();
+}
 
 }  // namespace
 
@@ -26,7 +26,6 @@ void GameLogic::GameStart() {
   _gameData.freezeLevel = 1;
   TakeFreezeLevel();
   OnGameStart();
-  SurpriseLuckyManager::Instance().GameStart();
 }
 
 void GameLogic::LoadCacheGameData(GameData data) {
@@ -40,7 +39,6 @@ void GameLogic::GameContinue() {
   OnGameContinue();
   // A resumed game shows all its props at once, also those that catching up on the score has just planted.
   _props.Load(_props.All());
-  SurpriseLuckyManager::Instance().GameContinue();
 }
 
 void GameLogic::GameEnd(bool normalEnd) {
@@ -79,7 +77,8 @@ std::vector<BlockGroupCacheItem> GameLogic::CreateBlockGroupList(bool refresh) {
 
 std::vector<BlockGroupCacheItem> GameLogic::FillNewBlock() {
   BeforeDeal();
-  return PutInFreeSlots(_generator.Fill(_gameData, kSlotCount - static_cast<int>(_gameData.blockGroupItems.size())));
+  return PutInFreeSlots(
+      _generator.Fill(_gameData, kSlotCount - static_cast<int>(_gameData.blockGroupItems.size())));
 }
 
 std::vector<BlockGroupCacheItem> GameLogic::PutInFreeSlots(const std::vector<BlockGroupItem>& groups) {
@@ -87,7 +86,8 @@ std::vector<BlockGroupCacheItem> GameLogic::PutInFreeSlots(const std::vector<Blo
   int slot = 0;
   for (const BlockGroupItem& group : groups) {
     while (_gameData.GroupInSlot(slot)) ++slot;
-    _gameData.blockGroupItems.push_back(placed.emplace_back(BlockGroupCacheItem{group.id, group.color, slot}));
+    _gameData.blockGroupItems.push_back(
+        placed.emplace_back(BlockGroupCacheItem{group.id, group.color, slot}));
   }
   SaveGameData();
   return placed;
@@ -129,7 +129,8 @@ std::optional<Drop> GameLogic::Place(const BlockList& group) {
 }
 
 void GameLogic::BlockDown(int index) {
-  std::erase_if(_gameData.blockGroupItems, [index](const BlockGroupCacheItem& group) { return group.index == index; });
+  std::erase_if(_gameData.blockGroupItems,
+                [index](const BlockGroupCacheItem& group) { return group.index == index; });
 }
 
 void GameLogic::AddBlock(const BlockList& blockList) {
@@ -140,7 +141,8 @@ void GameLogic::AddBlock(const BlockList& blockList) {
 LineClear GameLogic::ClearLines(BlockClearList lines, bool endsFreeze) {
   _gameData.comboData.Add(true);
   Board().Clear(lines);
-  LineClear clear{.lines = std::move(lines), .endsFreeze = endsFreeze, .combo = _gameData.comboData._comboCnt};
+  LineClear clear{
+      .lines = std::move(lines), .endsFreeze = endsFreeze, .combo = _gameData.comboData._comboCnt};
   clear.shownScore = CountAddScore(clear.Count(), endsFreeze, clear.combo);
   clear.score = clear.shownScore;
   OnClear(clear);
@@ -166,7 +168,9 @@ void GameLogic::AddScore(int addScore) {
   SaveGameData();
 }
 
-void GameLogic::AddEnergy(int addEnergy) { _gameData.energy = SaturatingAdd(_gameData.energy, addEnergy); }
+void GameLogic::AddEnergy(int addEnergy) {
+  _gameData.energy = SaturatingAdd(_gameData.energy, addEnergy);
+}
 
 void GameLogic::OweEnergy(int energy) {
   _owedEnergy = SaturatingAdd(_owedEnergy, energy);
@@ -198,7 +202,9 @@ bool GameLogic::StartFreeze() {
   return extraTurns > 0;
 }
 
-bool GameLogic::NextFreeze() { return --_gameData.remainFreezeCnt == 0; }
+bool GameLogic::NextFreeze() {
+  return --_gameData.remainFreezeCnt == 0;
+}
 
 void GameLogic::EndFreeze() {
   _gameData.inFreeze = false;
@@ -243,18 +249,11 @@ void GameLogic::UsePropSuccess(int propid) {
     LogManager::Instance().Log("使用复活道具成功 复活道具剩余回合:{0}", _gameData.reviveRemainDiffCnt);
   } else if (propid == PropId::RefreshPropId) {
     ++_gameData.refreshCnt;
-    _gameData.refreshRemainDiffCnt = SaturatingAdd(_gameData.refreshRemainDiffCnt, tuning.Refresh_Difficult_CD);
+    _gameData.refreshRemainDiffCnt =
+        SaturatingAdd(_gameData.refreshRemainDiffCnt, tuning.Refresh_Difficult_CD);
     LogManager::Instance().Log("使用刷新道具成功 刷新道具剩余回合:{0}", _gameData.refreshRemainDiffCnt);
   }
   SaveGameData();
-}
-
-void GameLogic::LogScoreBucket(std::string_view prefix, std::string_view invalid) const {
-  std::string bucket(invalid);
-  for (const int bound : {100, 500, 1000, 3000, 5000, 10000, 20000, 50000, 100000}) {
-    if (_nowScore > bound) bucket = std::to_string(bound);
-  }
-  PointManager::Instance().LogEvent(std::string(prefix) + bucket);
 }
 
 }  // namespace tavinore

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/logic/BlockGenerator.h"
@@ -34,9 +33,9 @@ struct Drop {
 
 // The rules of a game, in either mode: its record, the deals, a drop, energy and freezes. It needs no view.
 //
-// A drop changes the board at once, but its line score and prop energy arrive only when the screen has flown them
-// to their counters. Until then they are owed: a save already includes them, and Settle pays them, so leaving,
-// quitting or a kill in between loses nothing.
+// A drop changes the board at once, but its line score and prop energy arrive only when the screen has flown
+// them to their counters. Until then they are owed: a save already includes them, and Settle pays them, so
+// leaving, quitting or a kill in between loses nothing.
 class GameLogic {
  public:
   GameLogic(const GameLogic&) = delete;
@@ -99,7 +98,8 @@ class GameLogic {
   void UsePropSuccess(int propid);
 
  protected:
-  GameLogic(const GenerationConfig& config, const GameStore& store) : _config(config), _store(store), _generator(config) {}
+  GameLogic(const GenerationConfig& config, const GameStore& store)
+      : _config(config), _store(store), _generator(config) {}
   virtual ~GameLogic() = default;
 
   virtual void OnGameStart() = 0;
@@ -114,8 +114,6 @@ class GameLogic {
   virtual bool IsScripted() const { return false; }  // Such a game is not saved.
 
   void PlantProp(BlockGameItemType type, int value);
-  // One analytics event: the prefix, and the lower bound of the score's range or `invalid` for the lowest.
-  void LogScoreBucket(std::string_view prefix, std::string_view invalid) const;
 
  private:
   void BlockDown(int index);

@@ -17,14 +17,21 @@ constexpr int kEnergyPerMilestone = 30;
 constexpr int kMostMilestonesInAProp = 4;
 constexpr int kBigClearLines = 3;
 
-TreeCardManager& Cards() { return TreeCardManager::Instance(); }
-TreeGamePropManager& Milestones() { return TreeGamePropManager::Instance(); }
+TreeCardManager& Cards() {
+  return TreeCardManager::Instance();
+}
+TreeGamePropManager& Milestones() {
+  return TreeGamePropManager::Instance();
+}
 
-int GetAddEx(int score, int cardId) { return Saturate(std::int64_t{score} * Cards().GetStrength(cardId) / 100); }
+int GetAddEx(int score, int cardId) {
+  return Saturate(std::int64_t{score} * Cards().GetStrength(cardId) / 100);
+}
 
 }  // namespace
 
-TreeGameManager::TreeGameManager() : GameLogic(TreeGameConfigManager::Instance(), TreeGameCacheManager::Instance()) {}
+TreeGameManager::TreeGameManager()
+    : GameLogic(TreeGameConfigManager::Instance(), TreeGameCacheManager::Instance()) {}
 
 void TreeGameManager::CreateEnergy(int energyCnt) {
   if (energyCnt == 0) return;
@@ -43,9 +50,9 @@ void TreeGameManager::OnGameStart() {
   Cards().GameStart();
   if (TempCacheManager::Instance().GetFirstStartDrovi() == 0) {
     TempCacheManager::Instance().SetFirstStartDrovi();
-    PointManager::Instance().LogEvent("Level_Start_Tree_FirstTime");
+    PointManager::Instance().LogEvent(PointEnum::Level_Start_Tree_FirstTime);
   }
-  PointManager::Instance().LogEvent("Level_Start_Tree");
+  PointManager::Instance().LogEvent(PointEnum::Level_Start_Tree);
 }
 
 void TreeGameManager::OnGameContinue() {
@@ -57,19 +64,25 @@ void TreeGameManager::OnGameEnd(bool normalEnd) {
   if (normalEnd) GameManager::Instance().TreeGameEnd(NowScore());
   Milestones().GameEnd();
   Cards().GameEnd();
-  LogScoreBucket("Level_Sorce_Tree_", "Invalid  ");
+  PointManager::Instance().LogScore(GameMode::Tree, NowScore());
 }
 
-void TreeGameManager::OnScore(int nowScore) { Milestones().UpdateScore(nowScore); }
+void TreeGameManager::OnScore(int nowScore) {
+  Milestones().UpdateScore(nowScore);
+}
 
 void TreeGameManager::OnClear(LineClear& clear) {
   // Each bonus is a share of the plain score, not of the other bonuses.
-  const auto addBonus = [&clear](int cardId) { clear.score = SaturatingAdd(clear.score, GetAddEx(clear.shownScore, cardId)); };
+  const auto addBonus = [&clear](int cardId) {
+    clear.score = SaturatingAdd(clear.score, GetAddEx(clear.shownScore, cardId));
+  };
   const bool isCombo = clear.combo > 1;
   addBonus(clear.endsFreeze ? CardId::kFreezeScore : CardId::kClearScore);
   if (!clear.endsFreeze && clear.Count() >= kBigClearLines) addBonus(CardId::kBigClearScore);
   if (isCombo) addBonus(CardId::kComboScore);
-  clear.water = GameManager::Instance().TreeBlockClear(clear.Count() * kBoardSize, isCombo, clear.endsFreeze);
+  const int cells = clear.Count() * kBoardSize;
+  clear.water = GameManager::GetTreeClearWater(cells, isCombo, clear.endsFreeze);
+  GameManager::Instance().TreeBlockClear(cells, isCombo, clear.endsFreeze);
 }
 
 int TreeGameManager::TakeExtraFreezeTurns() {
@@ -81,7 +94,9 @@ void TreeGameManager::RefreshBlockRate() {
   TreeGameConfigManager& config = TreeGameConfigManager::Instance();
   for (int cardId = CardId::kFirstWeightCard; cardId <= CardId::kLastWeightCard; ++cardId) {
     const CardRule* rule = config.GetCardRuleByCardId(cardId);
-    if (rule) config.UpdateBlockRate(rule->param, SaturatingMultiply(Cards().GetLimitCnt(cardId), rule->paramEx) / 100);
+    if (rule)
+      config.UpdateBlockRate(rule->param,
+                             SaturatingMultiply(Cards().GetLimitCnt(cardId), rule->paramEx) / 100);
   }
 }
 
