@@ -4,9 +4,11 @@
 #include "app/language/UILanguage.h"
 #include "app/profile/UIPlayerInfo.h"
 #include "framework/ui/UIManager.h"
+#include "services/ads/VideoManager.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UIBoxAward.h"
 #include "services/effects/UIEffect.h"
+#include "services/online/GameServiceManager.h"
 #include "services/props/UIBuyProp.h"
 
 namespace tavinore {
@@ -18,11 +20,17 @@ void Show(Args... args) {
   UIManager::Instance().ShowUI<Screen>(std::move(args)...);
 }
 
+Task<> ShowAd() {
+  VideoManager::Instance().ShowVideo(co_await VideoManager::Instance().LoadVideo(), {});
+}
+
 }  // namespace
 
 // One line a screen, in the order of the alphabet: catalog["UIName"] = [] { Show<UIName>(sample); };
 ScreenCatalog MakeScreenCatalog() {
   ScreenCatalog catalog;
+  catalog["Ad"] = [] { ShowAd(); };
+  catalog["Leaderboard"] = [] { GameServiceManager::Instance().ShowRankUI(); };
   catalog["UIAward"] = [] { Show<UIAward>(std::vector<AwardItem>{{PropId::GoldId, 200}}, true); };
   catalog["UIBoxAward"] = [] {
     Show<UIBoxAward>(

@@ -6,6 +6,7 @@
 #include "engine/guide/GuideManager.h"
 #include "framework/ui/BackManager.h"
 #include "platform/host/Host.h"
+#include "services/LocalServices.h"
 #include "services/ThirdManager.h"
 #include "services/ads/BannerManager.h"
 #include "services/online/CrashReportManager.h"
@@ -24,6 +25,7 @@ Task<> InitManager::InitAll() {
     CacheManager::Instance().Init();
     LongListenerManager::Instance().Init();
     ThirdManager::Instance().Init();
+    LocalServices::Init();
     VideoManager::Instance().Init();
     GameManager::Instance().Init();
     BannerManager::Instance().Init();

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/sdk/local/LocalContent.h"
@@ -33,8 +34,11 @@ void FillRow(const Ref<Node>& row, int rank, const ScoreBook::Entry& entry) {
   row->Find<Text>("@txt_date")->SetText(DateText(entry.time));
   row->Find<Text>("@txt_score")->SetNumber(entry.value);
   if (!player.image.empty()) row->Find<Image>("@img_head")->SetSprite(player.image);
-  // The rows at the top of the page may have a look for the first places.
-  if (const auto podium = row->TryFind("@go_podium")) podium->SetActive(rank == row->SiblingIndex() + 1);
+  // On the first page, a row that has a podium shows that in place of its number.
+  const Ref<Node> podium = row->TryFind("@go_podium");
+  const bool onPodium = podium && rank == row->SiblingIndex() + 1;
+  if (podium) podium->SetActive(onPodium);
+  row->Find("@txt_rank")->SetActive(!onPodium);
 }
 
 }  // namespace
@@ -74,7 +78,7 @@ void LeaderboardScreen::ShowPage(LeaderboardTimeSpan timeSpan, int page) {
     if (index < count) FillRow(rows->Child(i), index + 1, ranking[index]);
   }
   View()->Find("@go_empty")->SetActive(ranking.empty());
-  ShowPager((count + pageSize - 1) / pageSize);
+  ShowPager(std::max((count + pageSize - 1) / pageSize, 1));
 }
 
 void LeaderboardScreen::ShowPager(int pageCount) const {
@@ -83,7 +87,6 @@ void LeaderboardScreen::ShowPager(int pageCount) const {
     node->SetInteractable(enabled);
     node->SetAlpha(enabled ? 1 : kDisabledAlpha);
   };
-  View()->Find("@go_pager")->SetActive(pageCount > 0);
   View()->Find<Text>("@txt_page")->SetText(fmt::format("{} / {}", _page + 1, pageCount));
   enable("@btn_previous", _page > 0);
   enable("@btn_next", _page + 1 < pageCount);

@@ -8,7 +8,7 @@ namespace tavinore {
 // The local games service's own leaderboard: a tab for each time span, and its scores a page at a time.
 //
 // Its view has @btn_close; @btn_day, @btn_week and @btn_all, each with a @go_chosen; @go_rows, whose children
-// are one page of rows; @go_empty; and @go_pager with @btn_previous, @btn_next and @txt_page.
+// are one page of rows; @go_empty; @btn_previous, @btn_next and @txt_page.
 class LeaderboardScreen : public SystemScreen {
  public:
   explicit LeaderboardScreen(ScoreBook book);
