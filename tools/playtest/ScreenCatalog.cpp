@@ -1,7 +1,9 @@
 #include "playtest/ScreenCatalog.h"
 
+#include "app/config/ConfigManager.h"
 #include "app/decrypt/UIDecrypt.h"
 #include "app/language/UILanguage.h"
+#include "app/profile/PlayerInfoManager.h"
 #include "app/profile/UIPlayerInfo.h"
 #include "framework/ui/UIManager.h"
 #include "services/ads/VideoManager.h"
@@ -10,6 +12,14 @@
 #include "services/effects/UIEffect.h"
 #include "services/online/GameServiceManager.h"
 #include "services/props/UIBuyProp.h"
+#include "tree/event/TreeGameRankManager.h"
+#include "tree/event/TreeManager.h"
+#include "tree/ui/UITree.h"
+#include "tree/ui/UITreeAward.h"
+#include "tree/ui/UITreeExpired.h"
+#include "tree/ui/UITreeRank.h"
+#include "tree/ui/UITreeRule.h"
+#include "tree/ui/UITreeTip.h"
 
 namespace tavinore {
 namespace {
@@ -22,6 +32,17 @@ void Show(Args... args) {
 
 Task<> ShowAd() {
   VideoManager::Instance().ShowVideo(co_await VideoManager::Instance().LoadVideo(), {});
+// The tree event's screens need a period, which this starts when there is none.
+template <class Screen>
+void ShowInTreeEvent() {
+  if (!PlayerInfoManager::Instance().GetOpenWeek()) {
+    PlayerInfoManager::Instance().SetOpenWeek(true);
+    TreeManager::Instance().ResetData();
+    TreeGameRankManager::Instance().ResetData();
+    TreeManager::Instance().PushWater(260);
+    TreeManager::Instance().UpdatePop();
+  }
+  Show<Screen>();
 }
 
 }  // namespace
@@ -42,6 +63,12 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UIEffect"] = [] { Show<UIEffect>(); };
   catalog["UILanguage"] = [] { Show<UILanguage>(); };
   catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
+  catalog["UITree"] = ShowInTreeEvent<UITree>;
+  catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
+  catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };
+  catalog["UITreeRank"] = ShowInTreeEvent<UITreeRank>;
+  catalog["UITreeRule"] = [] { Show<UITreeRule>(); };
+  catalog["UITreeTip"] = ShowInTreeEvent<UITreeTip>;
   return catalog;
 }
 

@@ -7,6 +7,11 @@
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
 #include "tree/game/TreeGamePropManager.h"
+#include "tree/ui/UITree.h"
+#include "tree/ui/UITreeExpired.h"
+#include "tree/ui/UITreeRank.h"
+#include "tree/ui/UITreeRule.h"
+#include "tree/ui/UITreeTip.h"
 
 namespace tavinore {
 
@@ -21,15 +26,19 @@ Task<> SceneManager::GoHome() {
 }
 
 Task<> SceneManager::HomeToTree() {
-  co_return;
+  co_await UIManager::Instance().ShowUI<UITree>();
 }
 
 Task<> SceneManager::TreeToHome() {
+  UIManager& ui = UIManager::Instance();
+  ui.HideUI<UITree>();
+  ui.HideUI<UITreeRank>();
+  ui.HideUI<UITreeRule>();
   co_return;
 }
 
 Task<> SceneManager::GameToTree(GameMode /*gameMode*/) {
-  co_return;
+  co_await UIManager::Instance().ShowUI<UITree>();
 }
 
 Task<> SceneManager::LoadNormalGameInfo() {
@@ -50,6 +59,12 @@ Task<> SceneManager::LoadTreeGameInfo() {
 
 void SceneManager::HideAllGameView() {}
 
-void SceneManager::HideAllTreeView() {}
+void SceneManager::HideAllTreeView() {
+  UIManager& ui = UIManager::Instance();
+  ui.HideUI<UITreeExpired>();
+  ui.HideUI<UITreeRank>();
+  ui.HideUI<UITreeRule>();
+  ui.HideUI<UITreeTip>();
+}
 
 }  // namespace tavinore

@@ -3,14 +3,23 @@
 #include "app/GameEvents.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/UIManager.h"
+#include "services/awards/AwardManager.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "tree/ui/UITree.h"
+#include "tree/ui/UITreeAward.h"
+#include "tree/ui/UITreeExpired.h"
 
 namespace tavinore {
 namespace {
 
 constexpr Seconds kSocketInterval = 30s;
 constexpr Seconds kExpiryInterval = 10s;
+constexpr int kStageChest = 1;
+
+void OnGetCollect(const std::vector<AwardItem>& items) {
+  AwardManager::Instance().ShowBoxAward(kStageChest, items);
+}
 
 }  // namespace
 
@@ -22,6 +31,7 @@ void LongListenerManager::Init() {
 void LongListenerManager::InitListener() {
   EventManager& events = EventManager::Instance();
   events.RegisterHandler(Events::OpenWeekActivity, this, [this] { OnOpenWeekAcivity(); });
+  events.RegisterHandler(Events::Get_Collect_Award, this, &OnGetCollect);
   TimerManager& timers = TimerManager::Instance();
   timers.Add("checkSocket", kSocketInterval, [this] { CheckSocket(); }, TimerManager::kRepeat);
   timers.Add(
@@ -38,11 +48,14 @@ void LongListenerManager::OnOpenWeekAcivity() {
 void LongListenerManager::CheckSocket() {}
 
 Task<> LongListenerManager::TreeFinish() {
-  co_return;
+  UIManager& ui = UIManager::Instance();
+  if (ui.IsViewShow<UITree>()) co_await ui.ShowUI<UITreeExpired>(false);
+  co_await OfferEndAward();
 }
 
 Task<> LongListenerManager::OfferEndAward() {
-  co_return;
+  const TreeEndAward* end = TreeManager::Instance().GetEndAward();
+  if (end) co_await UIManager::Instance().ShowUI<UITreeAward>(end->treeLevel, end->rank, end->award);
 }
 
 }  // namespace tavinore

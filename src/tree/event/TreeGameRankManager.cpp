@@ -9,6 +9,7 @@
 #include "app/utils/RandUtils.h"
 #include "app/utils/Require.h"
 #include "app/utils/TimeUtils.h"
+#include "engine/ladder/GameRobotConfigManager.h"
 #include "framework/LogManager.h"
 #include "tree/event/TreeManager.h"
 
@@ -110,6 +111,7 @@ void TreeGameRankManager::AddRobots(NpcType type, std::int64_t weekStart, std::i
     for (; count > 0 && made < npc.cnt; --count, ++made) {
       TreePlayer& robot = _info.playerList.emplace_back();
       robot.type = type;
+      robot.name = GameRobotConfigManager::Instance().GetRobotConfRandom().Name;
       robot.head = PlayerInfoManager::GetRandomHead();
       robot.score = RandUtils::GetRandomInt(npc.InitSorceMin, npc.InitSorceMax);
       robot.showTime = weekStart + hours * kHour;

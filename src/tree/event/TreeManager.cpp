@@ -13,6 +13,7 @@
 #include "app/utils/TimeUtils.h"
 #include "framework/events/EventManager.h"
 #include "platform/core/Math.h"
+#include "services/awards/AwardManager.h"
 #include "tree/event/LongListenerManager.h"
 #include "tree/event/TreeGameRankManager.h"
 
@@ -148,6 +149,7 @@ bool TreeManager::GetAward() {
   TreeAwardItem* item = FindClaimable();
   if (item) {
     item->state = TaskStateEnum::Complete;
+    AwardManager::Instance().AddCollectAward(item->award);
   }
   DealChange();
   return item != nullptr;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/ui/CompBase.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace tavinore {
+
+// What a place of the ladder wins: a chest for the first three, else the first entry of its award.
+class TreePrizeView : public CompBase {
+ public:
+  using CompBase::CompBase;
+
+  void Show(int rank, std::string_view award);
+
+ private:
+  Ref<Image> img_award = Find<Image>("@img_award");
+  Ref<Text> txt_award = Find<Text>("@txt_award");
+  Ref<Image> img_award2 = Find<Image>("@img_award2");
+  Ref<Text> txt_award2 = Find<Text>("@txt_award2");
+};
+
+// Someone's place on the ladder: its medal or number, their avatar and name, and the prize.
+class TreePlaceView : public CompBase {
+ public:
+  static constexpr int kNameWidth = 8;
+
+  using CompBase::CompBase;
+
+  void Show(int rank, std::string_view award, std::string name, int head);
+
+ private:
+  TreePrizeView _prize{Root()};
+  Ref<Image> img_bg = Root().As<Image>();
+  Ref<Text> txt_name = Find<Text>("@txt_name");
+  Ref<Text> txt_rank = Find<Text>("@txt_rank");
+  Ref<Image> img_rank = Find<Image>("@img_rank");
+  Ref<Image> img_head = Find<Image>("@img_head");
+  Ref<Image> img_headFrame = Find<Image>("@img_headFrame");
+};
+
+}  // namespace tavinore
