@@ -32,6 +32,8 @@ void Show(Args... args) {
 
 Task<> ShowAd() {
   VideoManager::Instance().ShowVideo(co_await VideoManager::Instance().LoadVideo(), {});
+}
+
 // The tree event's screens need a period, which this starts when there is none.
 template <class Screen>
 void ShowInTreeEvent() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/GameEvents.h"
+#include "engine/guide/GuideManager.h"
 #include "framework/LogManager.h"
 #include "framework/TimerManager.h"
 
@@ -15,7 +16,8 @@ constexpr const char* kTimer = "showBanner";
 
 void BannerManager::Init() {
   AddListener();
-  ShowBanner();
+  GuideManager& guide = GuideManager::Instance();
+  if (!guide.NeedGuide() && !guide.InGuide()) ShowBanner();
 }
 
 void BannerManager::AddListener() {
