@@ -1,5 +1,6 @@
 #include "tree/event/TreePeriod.h"
 
+#include "app/config/AppConfig.h"
 #include "app/utils/TimeUtils.h"
 
 namespace tavinore {
@@ -9,7 +10,7 @@ constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kWeek = kHour * 24 * 7;
 constexpr std::int64_t kPause = 6 * kHour;
 // Sunday 2023-12-31 00:00 at UTC+8. Weeks are counted from here in every zone, while their days are local.
-constexpr std::int64_t kFirstCycle = 1'703'952'000;
+constexpr std::int64_t kFirstCycle = AppConfig::AppInitTime;
 
 bool IsSecondWeek() {
   return TimeUtils::GetDiffTimeSpan(kFirstCycle).count() / kWeek % 2 == 1;
