@@ -16,6 +16,8 @@ class DailyRecord {
   DailyRecord(std::string_view keyPrefix, std::string_view logPrefix, SavedRecord::Check<T> check = {})
       : _keyPrefix(keyPrefix), _logPrefix(logPrefix), _check(std::move(check)) {}
 
+  std::string TodaysKey() const { return _keyPrefix + "_" + TimeUtils::GetNowDayKey(); }
+  bool IsExpired() const { return _nowKey != TodaysKey(); }
   // Takes today's record, or a new one.
   void Load() {
     _nowKey = TodaysKey();
@@ -23,7 +25,7 @@ class DailyRecord {
   }
   // Loads if the day is no longer that of the held record, and says so.
   bool TakeNewDay() {
-    if (_nowKey == TodaysKey()) return false;
+    if (!IsExpired()) return false;
     Load();
     return true;
   }
@@ -35,8 +37,6 @@ class DailyRecord {
   const T* operator->() const { return &_info; }
 
  private:
-  std::string TodaysKey() const { return _keyPrefix + "_" + TimeUtils::GetNowDayKey(); }
-
   std::string _keyPrefix;
   std::string _logPrefix;
   SavedRecord::Check<T> _check;

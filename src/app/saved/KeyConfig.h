@@ -31,6 +31,7 @@ struct KeyConfig {
   static constexpr std::string_view TreeGameRank_Key = "TreeGameRank_Key";
   static constexpr std::string_view TreeCard_Key = "TreeCard_Key";
   static constexpr std::string_view SurpriseLucky_Key = "SurpriseLucky_Key";
+  static constexpr std::string_view UnpaidAward_Key = "UnpaidAward_Key";
   static constexpr std::string_view First_StartTreeGame_Key = "First_StartTreeGame_Key";
   static constexpr std::string_view OfflineLog_Key = "OfflineLog_Key";
   static constexpr std::string_view GameModeData_Key = "GameModeData_Key";

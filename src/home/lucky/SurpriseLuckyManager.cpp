@@ -1,0 +1,83 @@
+#include "home/lucky/SurpriseLuckyManager.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/saved/KeyConfig.h"
+#include "app/utils/RandUtils.h"
+#include "services/ads/VideoManager.h"
+#include "services/awards/AwardManager.h"
+#include "services/awards/UnpaidAward.h"
+
+namespace tavinore {
+namespace {
+
+constexpr int kFewestSteps = 10;
+constexpr int kMostSteps = 20;
+constexpr int kWindowSeconds = 120;
+
+void CheckInfo(const SurpriseLuckyInfo& info) {
+  RequireInRange(info.endTime, 0, TimeUtils::kLatestStamp, "endTime");
+}
+
+}  // namespace
+
+SurpriseLuckyManager::SurpriseLuckyManager()
+    : _info(KeyConfig::SurpriseLucky_Key, "SaveSurpriseLuckyInfo:", CheckInfo) {}
+
+void SurpriseLuckyManager::CheckExpired() {
+  if (_info.TakeNewDay()) DealLuckyChange();
+}
+
+void SurpriseLuckyManager::ResetLuckyInfo() {
+  _info->Reset();
+  DealLuckyChange();
+}
+
+void SurpriseLuckyManager::GameStart() {
+  surpriseBlock.reset();
+  stepLimit = RandUtils::GetRandomInt(kFewestSteps, kMostSteps);
+  stepCnt = 0;
+}
+
+void SurpriseLuckyManager::AddStep() {
+  stepCnt = SaturatingAdd(stepCnt, 1);
+}
+
+bool SurpriseLuckyManager::CanTrigger() {
+  CheckExpired();
+  return _info->canLucky && VideoManager::Instance().CanVideoPlay(VideoAwardLevel::High) &&
+         stepCnt >= stepLimit;
+}
+
+void SurpriseLuckyManager::Trigger() {
+  *_info = {.canLucky = false, .endTime = TimeUtils::GetTimeSeconds() + kWindowSeconds};
+  DealLuckyChange();
+}
+
+bool SurpriseLuckyManager::ExistLuckyTime() const {
+  return _info->endTime >= TimeUtils::GetTimeSeconds();
+}
+
+bool SurpriseLuckyManager::CanLucky() {
+  if (!VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low)) return false;
+  CheckExpired();
+  return true;
+}
+
+int SurpriseLuckyManager::Lucky() {
+  CheckExpired();
+  *_info = {.canLucky = false, .endTime = 0};
+  DealLuckyChange();
+  const ConfigManager& config = ConfigManager::Instance();
+  const int id = config.GetSurpriseLuckyItemByRange();
+  UnpaidAward::Note(UnpaidAward::Source::SurpriseLucky, config.GetSurpriseLuckyConfById(id)->award);
+  return id;
+}
+
+void SurpriseLuckyManager::GetLuckyAwardStr(int id) {
+  const auto* row = ConfigManager::Instance().GetSurpriseLuckyConfById(id);
+  if (!row) return;
+  UnpaidAward::Forget(UnpaidAward::Source::SurpriseLucky);
+  AwardManager::Instance().ShowAward(row->award, false, true);
+}
+
+}  // namespace tavinore
