@@ -6,6 +6,10 @@
 #include "app/profile/PlayerInfoManager.h"
 #include "app/profile/UIPlayerInfo.h"
 #include "framework/ui/UIManager.h"
+#include "home/gift/UIDailyGift.h"
+#include "home/lucky/UILucky.h"
+#include "home/lucky/UILuckyAward.h"
+#include "home/lucky/UISurpriseLucky.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UIBoxAward.h"
@@ -61,10 +65,19 @@ ScreenCatalog MakeScreenCatalog() {
         std::vector<AwardItem>{{PropId::GoldId, 300}, {PropId::RefreshPropId, 2}, {PropId::BooomPropId, 1}});
   };
   catalog["UIBuyProp"] = [] { Show<UIBuyProp>(PropId::RefreshPropId); };
+  catalog["UIDailyGift"] = [] {
+    DailyGiftManager::Instance().AddGameCnt();
+    Show<UIDailyGift>();
+  };
   catalog["UIDecrypt"] = [] { Show<UIDecrypt>(); };
   catalog["UIEffect"] = [] { Show<UIEffect>(); };
   catalog["UILanguage"] = [] { Show<UILanguage>(); };
+  catalog["UILucky"] = [] { Show<UILucky>(); };
+  catalog["UILuckyAward"] = [] {
+    Show<UILuckyAward>(ConfigManager::Instance().GetAwardConfByType(1)->award);
+  };
   catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
+  catalog["UISurpriseLucky"] = [] { Show<UISurpriseLucky>(); };
   catalog["UITree"] = ShowInTreeEvent<UITree>;
   catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
   catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };

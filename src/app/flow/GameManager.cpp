@@ -5,6 +5,7 @@
 #include "app/saved/TempCacheManager.h"
 #include "framework/LogManager.h"
 #include "framework/TimerManager.h"
+#include "home/gift/DailyGiftManager.h"
 #include "platform/core/Math.h"
 #include "services/level/LevelManager.h"
 #include "services/online/GameServiceManager.h"
@@ -37,6 +38,7 @@ void GameManager::Login() {
 
 void GameManager::GameEnd(int score, EffectGameType effectGame) {
   PlayerInfoManager::Instance().UpdateGameModeData(score, effectGame);
+  DailyGiftManager::Instance().AddGameCnt();
   LevelManager::Instance().AddPushExp(score);
   ReportScore(score);
 }

@@ -6,8 +6,11 @@
 #include "app/saved/SavedRecord.h"
 #include "framework/LogManager.h"
 #include "framework/audio/AudioManager.h"
+#include "home/gift/DailyGiftManager.h"
+#include "home/lucky/LuckyManager.h"
 #include "platform/prefs/Prefs.h"
 #include "services/ThirdManager.h"
+#include "services/awards/UnpaidAward.h"
 #include "services/level/LevelManager.h"
 #include "services/props/PropManager.h"
 #include "tree/event/TreeGameRankManager.h"
@@ -26,8 +29,11 @@ void CacheManager::Init() {
   LoadSetCache();
   PlayerInfoManager::Instance().InitPlayerInfo();
   PropManager::Instance().InitPropList();
+  LuckyManager::Instance().InitLuckyInfo();
+  DailyGiftManager::Instance().InitDailyGiftInfo();
   LevelManager::Instance().InitLevel();
   LoadTreeCache();
+  UnpaidAward::PayAll();
 }
 
 void CacheManager::LoadTreeCache() {

@@ -6,6 +6,7 @@
 #include "app/utils/RandUtils.h"
 #include "engine/board/GameAlgorithm.h"
 #include "framework/LogManager.h"
+#include "home/lucky/SurpriseLuckyManager.h"
 #include "services/ThirdManager.h"
 #include "services/ads/VideoManager.h"
 
@@ -26,6 +27,7 @@ void GameLogic::GameStart() {
   _gameData.freezeLevel = 1;
   TakeFreezeLevel();
   OnGameStart();
+  SurpriseLuckyManager::Instance().GameStart();
 }
 
 void GameLogic::LoadCacheGameData(GameData data) {
@@ -39,6 +41,7 @@ void GameLogic::GameContinue() {
   OnGameContinue();
   // A resumed game shows all its props at once, also those that catching up on the score has just planted.
   _props.Load(_props.All());
+  SurpriseLuckyManager::Instance().GameContinue();
 }
 
 void GameLogic::GameEnd(bool normalEnd) {

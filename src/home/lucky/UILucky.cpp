@@ -11,7 +11,6 @@
 #include "framework/ui/ViewExtensions.h"
 #include "home/lucky/LuckyConfig.h"
 #include "home/lucky/LuckyManager.h"
-#include "home/store/UIStore.h"
 #include "services/awards/AwardManager.h"
 #include "services/effects/UIEffect.h"
 #include "services/online/PointManager.h"
@@ -112,9 +111,7 @@ void UILucky::OnBtnClose() {
   if (!_isLucky) OnHideSelf();
 }
 
-void UILucky::OnBtnStore() {
-  if (!_isLucky) UIManager::Instance().ShowUI<UIStore>(true);
-}
+void UILucky::OnBtnStore() {}
 
 void UILucky::OnBtnVideo() {
   if (_isLucky || !LuckyManager::Instance().CanVideoLucky()) return;
@@ -133,7 +130,6 @@ Task<> UILucky::Lucky() {
   // Set before the wait, or a second press or the back key could slip into it.
   if (std::exchange(_isLucky, true)) co_return;
   co_await DelayFrame(1);
-  GameManager::Instance().Lucky();
   if (const int id = LuckyManager::Instance().Lucky(); id > 0) co_await Rotate(id);
   _isLucky = false;
   co_await CheckGetFinishAward();
