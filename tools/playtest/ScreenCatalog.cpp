@@ -1,15 +1,20 @@
 #include "playtest/ScreenCatalog.h"
 
 #include "app/config/ConfigManager.h"
+#include "app/config/GameConfig.h"
 #include "app/decrypt/UIDecrypt.h"
 #include "app/language/UILanguage.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/profile/UIPlayerInfo.h"
+#include "app/utils/TimeUtils.h"
 #include "framework/ui/UIManager.h"
 #include "home/gift/UIDailyGift.h"
 #include "home/lucky/UILucky.h"
 #include "home/lucky/UILuckyAward.h"
 #include "home/lucky/UISurpriseLucky.h"
+#include "home/collect/CollectManager.h"
+#include "home/collect/UICollect.h"
+#include "home/collect/UICollectAward.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UIBoxAward.h"
@@ -68,6 +73,15 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UIDailyGift"] = [] {
     DailyGiftManager::Instance().AddGameCnt();
     Show<UIDailyGift>();
+  catalog["UICollect"] = [] {
+    for (const int id : {200001, 200002, 300001, 300002, 300003, 400002}) {
+      CollectManager::Instance().AddCollect(id, TimeUtils::GetTimeSeconds());
+    }
+    Show<UICollect>();
+  };
+  catalog["UICollectAward"] = [] {
+    static const gameconf::GameRankTypeConfDefine level{.collectAward = "200004,1", .descId = 110114};
+    Show<UICollectAward>(&level);
   };
   catalog["UIDecrypt"] = [] { Show<UIDecrypt>(); };
   catalog["UIEffect"] = [] { Show<UIEffect>(); };

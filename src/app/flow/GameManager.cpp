@@ -6,6 +6,7 @@
 #include "framework/LogManager.h"
 #include "framework/TimerManager.h"
 #include "home/gift/DailyGiftManager.h"
+#include "home/task/TaskManager.h"
 #include "platform/core/Math.h"
 #include "services/level/LevelManager.h"
 #include "services/online/GameServiceManager.h"
@@ -55,13 +56,16 @@ void GameManager::TreeGameEnd(int score) {
   TreeGameRankManager::Instance().GameEnd(score);
   TreeManager::Instance().GameEnd(score);
   LevelManager::Instance().AddPushExp(score);
+  WeekChallenge();
 }
 
 void GameManager::BlockClear(GameMode gameMode, int cnt, bool freeze) {
+  TaskManager::Instance().AddTaskValue(TaskTypeEnum::BlockClear, cnt, 0);
   if (gameMode == GameMode::Tree) TreeManager::Instance().PushWater(BaseWater(cnt, freeze));
 }
 
 void GameManager::TreeBlockClear(int cnt, bool isCombo, bool freeze) {
+  TaskManager::Instance().AddTaskValue(TaskTypeEnum::BlockClear, cnt, 0);
   TreeManager::Instance().PushWater(GetTreeClearWater(cnt, isCombo, freeze));
 }
 
@@ -72,8 +76,9 @@ int GameManager::GetTreeClearWater(int cnt, bool isCombo, bool freeze) {
   return Saturate(water + comboBonus + water * cards.GetStrength(CardId::kWaterPercent) / 100);
 }
 
-void GameManager::UseProp(int propid, int /*propcnt*/) {
+void GameManager::UseProp(int propid, int propcnt) {
   EventManager::Instance().DispatchEvent(Events::Use_Prop_Success, propid);
+  TaskManager::Instance().AddTaskValue(TaskTypeEnum::UseProp, propcnt, propid);
   LogEvent(propid);
 }
 
@@ -82,6 +87,20 @@ void GameManager::LogEvent(int propid) {
   if (propid == PropId::RefreshPropId) PointManager::Instance().LogEvent(PointEnum::Prop_Reflash_Used);
 }
 
-void GameManager::AddGold(int /*addGold*/) {}
+void GameManager::AddGold(int addGold) {
+  TaskManager::Instance().AddTaskValue(TaskTypeEnum::GetGold, addGold, 0);
+}
+
+void GameManager::Lucky() {
+  TaskManager::Instance().AddTaskValue(TaskTypeEnum::Lucky, 1, 0);
+}
+
+void GameManager::DecryptChallenge() {
+  TaskManager::Instance().AddTaskValue(TaskTypeEnum::Decrypt, 1, 0);
+}
+
+void GameManager::WeekChallenge() {
+  TaskManager::Instance().AddTaskValue(TaskTypeEnum::Week, 1, 0);
+}
 
 }  // namespace tavinore

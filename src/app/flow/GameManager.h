@@ -22,6 +22,10 @@ class GameManager : public BaseInstance<GameManager> {
   static int GetTreeClearWater(int cnt, bool isCombo, bool freeze);
   void UseProp(int propid, int propcnt);
   void AddGold(int addGold);
+  // A spin of either wheel.
+  void Lucky();
+  void DecryptChallenge();
+  void WeekChallenge();
   // Nothing counts these yet.
   void WatchVideo() {}
   void GameStart() {}

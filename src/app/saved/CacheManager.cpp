@@ -8,6 +8,8 @@
 #include "framework/audio/AudioManager.h"
 #include "home/gift/DailyGiftManager.h"
 #include "home/lucky/LuckyManager.h"
+#include "home/collect/CollectManager.h"
+#include "home/task/TaskManager.h"
 #include "platform/prefs/Prefs.h"
 #include "services/ThirdManager.h"
 #include "services/awards/UnpaidAward.h"
@@ -32,7 +34,9 @@ void CacheManager::Init() {
   LuckyManager::Instance().InitLuckyInfo();
   DailyGiftManager::Instance().InitDailyGiftInfo();
   LevelManager::Instance().InitLevel();
+  TaskManager::Instance().InitInfo();
   LoadTreeCache();
+  CollectManager::Instance().InitInfo();
   UnpaidAward::PayAll();
 }
 

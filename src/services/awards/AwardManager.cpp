@@ -6,7 +6,9 @@
 #include "app/GameEvents.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/utils/StringUtils.h"
+#include "app/utils/TimeUtils.h"
 #include "framework/ui/UIManager.h"
+#include "home/collect/CollectManager.h"
 #include "platform/core/Math.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UIBoxAward.h"
@@ -98,6 +100,7 @@ void AwardManager::AddChestContents(const std::vector<AwardItem>& items) {
 
 void AwardManager::AddCollectAward(std::string_view award) {
   const std::vector<AwardItem> items = StringExtension::GetAwardItems(award);
+  CollectManager::Instance().AddCollect(StringExtension::GetFirstId(award), TimeUtils::GetTimeSeconds());
   AddChestContents(items);
   EventManager::Instance().DispatchEvent(Events::Get_Collect_Award, items);
 }
@@ -108,6 +111,9 @@ void AwardManager::AddTreeEndAward(int rank, std::string_view award) {
     return;
   }
   const std::vector<AwardItem> items = StringExtension::GetAwardItems(award);
+  if (const auto trophy = std::ranges::find_if(items, IsCollectItem); trophy != items.end()) {
+    CollectManager::Instance().AddCollect(trophy->awardId, TimeUtils::GetTimeSeconds());
+  }
   AddChestContents(items);
   ShowBoxAward(kFirstRankWithoutChest - rank, items);
 }

@@ -6,6 +6,7 @@
 #include "app/language/LanguageManager.h"
 #include "framework/resources/ResManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/collect/CollectManager.h"
 #include "services/awards/AwardConfig.h"
 
 namespace tavinore {
@@ -37,7 +38,7 @@ std::string UIAwardItem::IconPath(const AwardItem& item) {
   const std::string_view icon = AwardConfig::GetPropName(item.awardId);
   if (!icon.empty()) return std::string(icon);
   const gameconf::CollectConfDefine* collect = ConfigManager::Instance().GetCollectConfigById(item.awardId);
-  return collect ? "Assets/AssetPackage/Game/Collect/Image/" + collect->icon : "";
+  return collect ? CollectSpritePath(*collect) : "";
 }
 
 void UIAwardItem::SetData(const AwardItem& item) {
