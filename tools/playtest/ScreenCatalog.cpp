@@ -3,10 +3,12 @@
 #include "app/config/ConfigManager.h"
 #include "app/config/GameConfig.h"
 #include "app/decrypt/UIDecrypt.h"
+#include "app/flow/SceneManager.h"
 #include "app/language/UILanguage.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/profile/UIPlayerInfo.h"
 #include "app/utils/TimeUtils.h"
+#include "engine/BlockGameManager.h"
 #include "framework/ui/UIManager.h"
 #include "home/gift/UIDailyGift.h"
 #include "home/lucky/UILucky.h"
@@ -15,6 +17,7 @@
 #include "home/collect/CollectManager.h"
 #include "home/collect/UICollect.h"
 #include "home/collect/UICollectAward.h"
+#include "normal/UIGameResult.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UIBoxAward.h"
@@ -23,6 +26,8 @@
 #include "services/props/UIBuyProp.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "tree/game/TreeGameManager.h"
+#include "tree/result/UITreeGameResult.h"
 #include "tree/ui/UITree.h"
 #include "tree/ui/UITreeAward.h"
 #include "tree/ui/UITreeExpired.h"
@@ -44,8 +49,7 @@ Task<> ShowAd() {
 }
 
 // The tree event's screens need a period, which this starts when there is none.
-template <class Screen>
-void ShowInTreeEvent() {
+void OpenTreeEvent() {
   if (!PlayerInfoManager::Instance().GetOpenWeek()) {
     PlayerInfoManager::Instance().SetOpenWeek(true);
     TreeManager::Instance().ResetData();
@@ -53,7 +57,32 @@ void ShowInTreeEvent() {
     TreeManager::Instance().PushWater(260);
     TreeManager::Instance().UpdatePop();
   }
+}
+
+template <class Screen>
+void ShowInTreeEvent() {
+  OpenTreeEvent();
   Show<Screen>();
+}
+
+// The first such game sets a record, and a second only equals it.
+void FinishGoodGame(GameLogic& game) {
+  game.GameStart();
+  game.AddScore(6480);
+  game.GameEnd(true);
+}
+
+Task<> ShowGameResult() {
+  co_await SceneManager::Instance().LoadNormalGameInfo();
+  FinishGoodGame(BlockGameManager::Instance());
+  Show<UIGameResult>();
+}
+
+Task<> ShowTreeGameResult() {
+  OpenTreeEvent();
+  co_await SceneManager::Instance().LoadTreeGameInfo();
+  FinishGoodGame(TreeGameManager::Instance());
+  Show<UITreeGameResult>();
 }
 
 }  // namespace
@@ -85,6 +114,7 @@ ScreenCatalog MakeScreenCatalog() {
   };
   catalog["UIDecrypt"] = [] { Show<UIDecrypt>(); };
   catalog["UIEffect"] = [] { Show<UIEffect>(); };
+  catalog["UIGameResult"] = [] { ShowGameResult(); };
   catalog["UILanguage"] = [] { Show<UILanguage>(); };
   catalog["UILucky"] = [] { Show<UILucky>(); };
   catalog["UILuckyAward"] = [] {
@@ -95,6 +125,7 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UITree"] = ShowInTreeEvent<UITree>;
   catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
   catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };
+  catalog["UITreeGameResult"] = [] { ShowTreeGameResult(); };
   catalog["UITreeRank"] = ShowInTreeEvent<UITreeRank>;
   catalog["UITreeRule"] = [] { Show<UITreeRule>(); };
   catalog["UITreeTip"] = ShowInTreeEvent<UITreeTip>;

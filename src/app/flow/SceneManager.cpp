@@ -4,6 +4,7 @@
 #include "engine/GameConfigManager.h"
 #include "engine/ladder/GameRankManager.h"
 #include "framework/ui/UIManager.h"
+#include "normal/UIGameResult.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
 #include "tree/game/TreeGamePropManager.h"
@@ -57,7 +58,10 @@ Task<> SceneManager::LoadTreeGameInfo() {
   _isTreeLoad = true;
 }
 
-void SceneManager::HideAllGameView() {}
+void SceneManager::HideAllGameView() {
+  UIManager& ui = UIManager::Instance();
+  ui.HideUI<UIGameResult>();
+}
 
 void SceneManager::HideAllTreeView() {
   UIManager& ui = UIManager::Instance();

@@ -1,0 +1,72 @@
+#include "play/result/ResultChain.h"
+
+#include "app/config/ConfigManager.h"
+#include "app/config/GameConfig.h"
+#include "app/saved/CacheManager.h"
+#include "app/utils/TimeUtils.h"
+#include "framework/ui/UIManager.h"
+#include "services/ads/VideoManager.h"
+#include "services/awards/AwardManager.h"
+#include "services/awards/UIAward.h"
+#include "services/level/LevelManager.h"
+#include "services/online/PointManager.h"
+
+namespace tavinore {
+namespace {
+
+constexpr std::int64_t kLongestAwardWaitMs = 2000;
+
+Task<> ShowRankAward(const gameconf::GameRankTypeConfDefine* level) {
+  co_await AwardManager::Instance().ShowAward(level->rankAward, false, true);
+  co_await AwardManager::Instance().UntilClosed();
+}
+
+Task<> ShowVideo(GameResult result) {
+  VideoManager& ads = VideoManager::Instance();
+  if (result.videoCnt > 0 || CacheManager::Instance().GetTotalGameCnt() < SimulateConfig::TableVideoAdCnt ||
+      !ads.CanInsertVideoPlay()) {
+    co_return;
+  }
+  const VideoManager::AdPtr ad = co_await ads.LoadInsertVideo();
+  if (!ad) co_return;
+  ads.ShowInsertVideoAd(ad);
+  for (const std::string_view event : result.insertAdEvents) PointManager::Instance().LogEvent(event);
+}
+
+}  // namespace
+
+void ResultChain::LeaveViews() {
+  ++_showing;
+  _playing.Cancel();
+}
+
+template <class Step, class... Args>
+Wait ResultChain::Play(int showing, const Step& step, Args... args) {
+  if (showing == _showing) _playing.Start(step(std::move(args)...));
+  return WaitUntil([this, showing] { return showing != _showing || _playing.IsIdle(); });
+}
+
+Task<> ResultChain::Run(GameResult result, int showing) {
+  co_await Play(showing, _steps.showLadder, result.ladder);
+  if (result.completedLevel) co_await ShowRankAward(result.completedLevel);
+  co_await Play(showing, _steps.flyScore, result.score);
+  co_await AddLevelExp(showing);
+  co_await Play(showing, _steps.showPlayButton);
+  co_await ShowVideo(result);
+}
+
+Task<> ResultChain::AddLevelExp(int showing) {
+  const std::vector<AwardItem> awards = LevelManager::Instance().PopExp();
+  const bool up = !awards.empty();
+  co_await Play(showing, _steps.updateLevel, up);
+  if (!up) co_return;
+
+  const std::int64_t deadline = TimeUtils::GetTimeMilliSeconds() + kLongestAwardWaitMs;
+  const Task<> opening = AwardManager::Instance().ShowAward(awards, false, true);
+  co_await WaitUntil([&] {
+    const bool closed = opening.IsDone() && !UIManager::Instance().IsViewOpen<UIAward>();
+    return closed || TimeUtils::GetTimeMilliSeconds() >= deadline;
+  });
+}
+
+}  // namespace tavinore
