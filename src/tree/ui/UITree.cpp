@@ -15,6 +15,7 @@
 #include "framework/resources/SkeletalAnimManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/collect/UICollect.h"
 #include "services/ThirdManager.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
@@ -91,6 +92,7 @@ void UITree::InitFindChildren() {
 
 void UITree::OnInit() {
   GuiExtension::AddClickEvent(btn_back, [this] { Back(); });
+  GuiExtension::AddClickEvent(btn_hz, [] { UIManager::Instance().ShowUI<UICollect>(); });
   GuiExtension::AddClickEvent(btn_rank, [] { UIManager::Instance().ShowUI<UITreeRank>(); });
   GuiExtension::AddClickEvent(btn_rule, [] { UIManager::Instance().ShowUI<UITreeRule>(); });
   // The three roles' labels sink together, with their parent.
