@@ -33,6 +33,14 @@
 #include "tree/ui/UITreeExpired.h"
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
+#include "normal/popups/UIGameDie.h"
+#include "normal/popups/UIGameGuide.h"
+#include "normal/popups/UIGamePause.h"
+#include "normal/rating/UIStar.h"
+#include "tree/cards/UIGameMagicTime.h"
+#include "tree/game/TreeCardManager.h"
+#include "engine/guide/GuideManager.h"
+#include "app/flow/SceneManager.h"
 #include "tree/ui/UITreeTip.h"
 
 namespace tavinore {
@@ -83,6 +91,15 @@ Task<> ShowTreeGameResult() {
   co_await SceneManager::Instance().LoadTreeGameInfo();
   FinishGoodGame(TreeGameManager::Instance());
   Show<UITreeGameResult>();
+Task<> ShowRefreshLesson() {
+  co_await UIManager::Instance().ShowUI<UIGameGuide>();
+  GuideManager::Instance().StartPropGuide();
+}
+
+Task<> ShowCardChoice() {
+  co_await SceneManager::Instance().LoadTreeGameInfo();
+  TreeCardManager::Instance().AddCard(1);
+  Show<UIGameMagicTime>();
 }
 
 }  // namespace
@@ -115,12 +132,17 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UIDecrypt"] = [] { Show<UIDecrypt>(); };
   catalog["UIEffect"] = [] { Show<UIEffect>(); };
   catalog["UIGameResult"] = [] { ShowGameResult(); };
+  catalog["UIGameDie"] = [] { Show<UIGameDie>(GameMode::Normal); };
+  catalog["UIGameGuide"] = [] { ShowRefreshLesson(); };
+  catalog["UIGameMagicTime"] = [] { ShowCardChoice(); };
+  catalog["UIGamePause"] = [] { Show<UIGamePause>(); };
   catalog["UILanguage"] = [] { Show<UILanguage>(); };
   catalog["UILucky"] = [] { Show<UILucky>(); };
   catalog["UILuckyAward"] = [] {
     Show<UILuckyAward>(ConfigManager::Instance().GetAwardConfByType(1)->award);
   };
   catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
+  catalog["UIStar"] = [] { Show<UIStar>(); };
   catalog["UISurpriseLucky"] = [] { Show<UISurpriseLucky>(); };
   catalog["UITree"] = ShowInTreeEvent<UITree>;
   catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };

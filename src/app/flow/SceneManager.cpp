@@ -5,6 +5,8 @@
 #include "engine/ladder/GameRankManager.h"
 #include "framework/ui/UIManager.h"
 #include "normal/UIGameResult.h"
+#include "normal/popups/UIGameDie.h"
+#include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
 #include "tree/game/TreeGamePropManager.h"
@@ -59,12 +61,14 @@ Task<> SceneManager::LoadTreeGameInfo() {
 }
 
 void SceneManager::HideAllGameView() {
+  UIManager::Instance().HideUI<UIGameDie>();
   UIManager& ui = UIManager::Instance();
   ui.HideUI<UIGameResult>();
 }
 
 void SceneManager::HideAllTreeView() {
   UIManager& ui = UIManager::Instance();
+  ui.HideUI<UIGameMagicTime>();
   ui.HideUI<UITreeExpired>();
   ui.HideUI<UITreeRank>();
   ui.HideUI<UITreeRule>();

@@ -16,6 +16,7 @@
 #include "services/level/LevelManager.h"
 #include "services/props/PropManager.h"
 #include "tree/event/TreeGameRankManager.h"
+#include "normal/rating/StarManager.h"
 #include "tree/event/TreeManager.h"
 
 namespace tavinore {
@@ -52,6 +53,8 @@ void CacheManager::LoadSetCache() {
   const int deviceLanguage = static_cast<int>(LanguageManager::GetDefaultLanguage());
   LanguageManager::Instance().SetLanguageId(static_cast<Language>(
       SavedRecord::LoadInt(KeyConfig::Language_Key, deviceLanguage, 0, kLanguageCount - 1)));
+  StarManager::Instance().Force_Star = LoadSwitch(KeyConfig::Force_Star_Key, 0);
+  StarManager::Instance().Star_Exist = LoadSwitch(KeyConfig::Star_Exist_Key, 0);
 }
 
 void CacheManager::SaveMusic() {
@@ -70,6 +73,16 @@ void CacheManager::SaveLanguage() {
   const int language = static_cast<int>(LanguageManager::Instance().LanguageId());
   Prefs::SetInt(KeyConfig::Language_Key, language);
   LogManager::Instance().Log("SaveLanguage:{}", language);
+}
+
+void CacheManager::SaveForceStar(int value) {
+  StarManager::Instance().Force_Star = value;
+  Prefs::SetInt(KeyConfig::Force_Star_Key, value);
+}
+
+void CacheManager::SaveStarExist(int value) {
+  StarManager::Instance().Star_Exist = value;
+  Prefs::SetInt(KeyConfig::Star_Exist_Key, value);
 }
 
 void CacheManager::ForceSave() {

@@ -15,6 +15,8 @@ class CacheManager : public BaseInstance<CacheManager> {
   void SaveEffect();
   void SaveShark();
   void SaveLanguage();
+  void SaveForceStar(int value);
+  void SaveStarExist(int value);
   void ForceSave();
 
   // Finished normal games.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/ui/CompBase.h"
+#include "engine/ladder/RankRowView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -33,12 +33,9 @@ class TreePlaceView : public CompBase {
 
  private:
   TreePrizeView _prize{Root()};
-  Ref<Image> img_bg = Root().As<Image>();
+  RankRowView _row{Root()};
   Ref<Text> txt_name = Find<Text>("@txt_name");
-  Ref<Text> txt_rank = Find<Text>("@txt_rank");
-  Ref<Image> img_rank = Find<Image>("@img_rank");
   Ref<Image> img_head = Find<Image>("@img_head");
-  Ref<Image> img_headFrame = Find<Image>("@img_headFrame");
 };
 
 }  // namespace tavinore
