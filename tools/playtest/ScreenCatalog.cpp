@@ -9,23 +9,30 @@
 #include "app/profile/UIPlayerInfo.h"
 #include "app/utils/TimeUtils.h"
 #include "engine/BlockGameManager.h"
+#include "engine/guide/GuideManager.h"
 #include "framework/ui/UIManager.h"
+#include "home/collect/CollectManager.h"
+#include "home/collect/UICollect.h"
+#include "home/collect/UICollectAward.h"
 #include "home/gift/UIDailyGift.h"
 #include "home/lucky/UILucky.h"
 #include "home/lucky/UILuckyAward.h"
 #include "home/lucky/UISurpriseLucky.h"
-#include "home/collect/CollectManager.h"
-#include "home/collect/UICollect.h"
-#include "home/collect/UICollectAward.h"
 #include "normal/UIGameResult.h"
+#include "normal/popups/UIGameDie.h"
+#include "normal/popups/UIGameGuide.h"
+#include "normal/popups/UIGamePause.h"
+#include "normal/rating/UIStar.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UIBoxAward.h"
 #include "services/effects/UIEffect.h"
 #include "services/online/GameServiceManager.h"
 #include "services/props/UIBuyProp.h"
+#include "tree/cards/UIGameMagicTime.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameManager.h"
 #include "tree/result/UITreeGameResult.h"
 #include "tree/ui/UITree.h"
@@ -33,14 +40,6 @@
 #include "tree/ui/UITreeExpired.h"
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
-#include "normal/popups/UIGameDie.h"
-#include "normal/popups/UIGameGuide.h"
-#include "normal/popups/UIGamePause.h"
-#include "normal/rating/UIStar.h"
-#include "tree/cards/UIGameMagicTime.h"
-#include "tree/game/TreeCardManager.h"
-#include "engine/guide/GuideManager.h"
-#include "app/flow/SceneManager.h"
 #include "tree/ui/UITreeTip.h"
 
 namespace tavinore {
@@ -91,6 +90,8 @@ Task<> ShowTreeGameResult() {
   co_await SceneManager::Instance().LoadTreeGameInfo();
   FinishGoodGame(TreeGameManager::Instance());
   Show<UITreeGameResult>();
+}
+
 Task<> ShowRefreshLesson() {
   co_await UIManager::Instance().ShowUI<UIGameGuide>();
   GuideManager::Instance().StartPropGuide();
@@ -119,6 +120,7 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UIDailyGift"] = [] {
     DailyGiftManager::Instance().AddGameCnt();
     Show<UIDailyGift>();
+  };
   catalog["UICollect"] = [] {
     for (const int id : {200001, 200002, 300001, 300002, 300003, 400002}) {
       CollectManager::Instance().AddCollect(id, TimeUtils::GetTimeSeconds());
