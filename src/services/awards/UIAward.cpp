@@ -43,7 +43,9 @@ void UIAward::InitFindChildren() {
 }
 
 void UIAward::OnInit() {
-  PressButton::Bind(img_claim, txt_claim, PressButton::kYellow304, [this] { OnBtnClaim(); });
+  PressButton::Bind(img_claim, txt_claim, PressButton::kYellow304, [this] { Back(); });
+  _video.Bind(img_video, go_video, PressButton::kGreen304,
+              [this] { _video.Watch([this](AdOutcome outcome) { OnVideoEnd(outcome); }); });
   PressButton::Bind(img_get, txt_get, PressButton::kGreen304, [this] { OnHideSelf(); });
 }
 
@@ -53,6 +55,7 @@ void UIAward::OnShow() {
   img_guang->RotateBy(-360, kLightTurn).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);
   go_btns->SetActive(_canDouble);
   img_get->SetActive(!_canDouble);
+  _video.CheckVideo();
   AudioManager::Instance().PlayEffect(MusicConfig::Audio_GetAward);
 }
 
@@ -64,12 +67,19 @@ void UIAward::RefreshText() {
 }
 
 void UIAward::OnHide() {
+  _video.Cancel();
   img_guang->KillTweens();
   if (_canDouble) AwardManager::Instance().AddAward(_awardList, _mult);
   QuickUIManager::Instance().ShowGoldAni(_awardList, _mult);
 }
 
-void UIAward::OnBtnClaim() {
+void UIAward::Back() {
+  if (!_video.IsBusy()) OnHideSelf();
+}
+
+void UIAward::OnVideoEnd(AdOutcome outcome) {
+  if (outcome == AdOutcome::ClosedEarly) return;
+  if (outcome == AdOutcome::Rewarded) _mult = kVideoMult;
   OnHideSelf();
 }
 

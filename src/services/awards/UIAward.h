@@ -6,6 +6,7 @@
 #include "framework/ui/UIBase.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/ads/RewardedAdButton.h"
 
 namespace tavinore {
 
@@ -17,7 +18,7 @@ class UIAward : public UIBase {
   UIAward();
 
   void SetParams(std::vector<AwardItem> awardList, bool canDouble);
-  void Back() override { OnBtnClaim(); }
+  void Back() override;
 
  private:
   void InitFindChildren() override;
@@ -26,11 +27,12 @@ class UIAward : public UIBase {
   void RefreshText() override;
   void OnHide() override;
 
-  void OnBtnClaim();
+  void OnVideoEnd(AdOutcome outcome);
 
   std::vector<AwardItem> _awardList;
   bool _canDouble = false;
   int _mult = 1;
+  RewardedAdButton _video;
 
   Ref<Node> btn_mask;
   Ref<Text> txt_title;

@@ -10,6 +10,7 @@
 #include "app/utils/StringUtils.h"
 #include "platform/core/Math.h"
 #include "services/awards/AwardManager.h"
+#include "services/online/PointManager.h"
 
 namespace tavinore {
 
@@ -49,6 +50,7 @@ std::vector<AwardItem> LevelManager::PopExp() {
       AwardManager::MergeAwardItem(awards, StringExtension::GetAwardItems(passed->levelAward));
     }
     ++_info.level;
+    PointManager::Instance().LogEvent(PointEnum::Player_Level_X, _info.level);
   }
   DealLevelChange();
   return awards;

@@ -12,6 +12,7 @@
 #include "app/utils/Require.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "services/online/PointManager.h"
 #include "services/props/PropManager.h"
 
 namespace tavinore {
@@ -26,11 +27,14 @@ struct Offer {
   int propid;
   int titleText;
   std::string_view icon;
+  std::string_view adEvent;
 };
 
 constexpr std::array kOffers{
-    Offer{PropId::RefreshPropId, 100060, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj.png"},
-    Offer{PropId::BooomPropId, 100088, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj2.png"},
+    Offer{PropId::RefreshPropId, 100060, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj.png",
+          PointEnum::RewardAD_Reflash_Times},
+    Offer{PropId::BooomPropId, 100088, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj2.png",
+          PointEnum::RewardAD_Bomb_Times},
 };
 
 const Offer* FindOffer(int propid) {
@@ -64,8 +68,10 @@ void UIBuyProp::InitFindChildren() {
 }
 
 void UIBuyProp::OnInit() {
-  GuiExtension::AddClickEvent(btn_close, [this] { Back(); });
-  PressButton::Bind(img_exchange, go_exchange, PressButton::kYellowSmall, [this] { OnBtnExchange(); });
+  GuiExtension::AddClickEvent(btn_close, [this] { OnHideSelf(); });
+  PressButton::Bind(img_exchange, go_exchange, PressButton::kYellowSmall,
+                    _video.UnlessBusy([this] { OnBtnExchange(); }));
+  _video.Bind(img_video, go_video, PressButton::kGreenSmall, [this] { OnBtnVideo(); });
   Listen(Events::Update_PlayerInfo, [this] { UpdateGold(); });
 }
 
@@ -74,6 +80,7 @@ void UIBuyProp::OnShow() {
   txt_exchange->SetNumber(_propConf->exchangeCost);
   if (const Offer* offer = FindOffer(_propid)) img_icon->SetSprite(offer->icon);
   UpdateGold();
+  _video.CheckVideo();
 }
 
 void UIBuyProp::RefreshText() {
@@ -92,6 +99,16 @@ void UIBuyProp::OnBtnExchange() {
   } else {
     QuickUIManager::Instance().ShowTips(kTooLittleGoldText);
   }
+}
+
+void UIBuyProp::OnBtnVideo() {
+  _video.Watch(
+      [this](AdOutcome outcome) {
+        if (outcome == AdOutcome::Rewarded) Deliver();
+      },
+      [offer = FindOffer(_propid)] {
+        if (offer) PointManager::Instance().LogEvent(offer->adEvent);
+      });
 }
 
 void UIBuyProp::Deliver() {

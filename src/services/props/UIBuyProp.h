@@ -3,6 +3,7 @@
 #include "framework/ui/UIBase.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/ads/RewardedAdButton.h"
 
 namespace tavinore {
 
@@ -22,13 +23,16 @@ class UIBuyProp : public UIBase {
   void OnInit() override;
   void OnShow() override;
   void RefreshText() override;
+  void OnHide() override { _video.Cancel(); }
 
   void UpdateGold();
   void OnBtnExchange();
+  void OnBtnVideo();
   void Deliver();
 
   int _propid = 0;
   const gameconf::PropConfDefine* _propConf = nullptr;
+  RewardedAdButton _video;
 
   Ref<Node> btn_mask;
   Ref<Text> txt_gold;
