@@ -5,13 +5,23 @@
 #include "engine/BlockGameManager.h"
 #include "engine/GameConfigManager.h"
 #include "engine/ladder/GameRankManager.h"
+#include "framework/ui/UIManager.h"
+#include "home/collect/UICollectAward.h"
+#include "services/awards/AwardManager.h"
 #include "services/online/PointEnum.h"
 
 namespace tavinore {
 namespace {
 
-const gameconf::GameRankTypeConfDefine& LadderLevel() {
-  return GameConfigManager::Instance().GetGameRankLevelScale(GameRankManager::Instance().GetInfo().rankLevel);
+Task<> ShowRankAward() {
+  GameRankManager& rank = GameRankManager::Instance();
+  if (rank.GetInfo().owedLevel == 0) co_return;
+  const auto& won = GameConfigManager::Instance().GetGameRankLevelScale(rank.GetInfo().owedLevel);
+  co_await UIManager::Instance().ShowUI<UICollectAward>(&won);
+  co_await UIManager::Instance().UntilClosed<UICollectAward>();
+  if (!rank.TakeOwedLevel()) co_return;
+  co_await AwardManager::Instance().ShowAward(won.rankAward, false, true);
+  co_await AwardManager::Instance().UntilClosed();
 }
 
 }  // namespace
@@ -29,16 +39,17 @@ GameResult UIGameResult::ReadResult() const {
                  .selfPlace = rank.GetRankByScore(rank.GetSelfScore()),
                  .lastPlace = kBottomRank,
                  .newBest = rank.MaxRank},
+      .showRankAward = ShowRankAward,
       .insertAdEvents = {PointEnum::Ints_Drovi_Daily_Frist, PointEnum::Ints_Drovi_End_Times},
   };
   for (const Player& player : rank.GetInfo().playerList)
     result.ladder.rows.push_back(LadderRow::From(player));
-  if (rank.MaxRank && rank.GetInfo().needUpLevel) result.completedLevel = &LadderLevel();
   return result;
 }
 
 int UIGameResult::LadderTitleText() const {
-  return LadderLevel().nowRankDescId;
+  const int level = GameRankManager::Instance().GetInfo().rankLevel;
+  return GameConfigManager::Instance().GetGameRankLevelScale(level).nowRankDescId;
 }
 
 Task<> UIGameResult::OnBtnPlay() {

@@ -1,6 +1,7 @@
 #include "engine/ladder/GameRankManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/profile/PlayerInfoManager.h"
 #include "app/saved/KeyConfig.h"
@@ -18,6 +19,7 @@ constexpr float kWholeScale = 10000;
 
 void Check(const GameRankInfo& info) {
   RequireAtLeast(info.rankLevel, 1, "rankLevel");
+  RequireInRange(info.owedLevel, 0, info.rankLevel, "owedLevel");
   RequireInRange(info.tmpLastRank, 1, kBottomRank, "tmpLastRank");
   Require(info.nextEnergy >= 0 && info.maxScore >= 0, "a score is negative");
   Require(std::ranges::count(info.playerList, true, &Player::self) == 1, "the player must be listed once");
@@ -37,7 +39,7 @@ void GameRankManager::InitInfo() {
 }
 
 void GameRankManager::CreateRankGroup() {
-  _info = {.rankLevel = _info.rankLevel, .nextEnergy = EnergyCreateNum};
+  _info = {.rankLevel = _info.rankLevel, .nextEnergy = EnergyCreateNum, .owedLevel = _info.owedLevel};
   const GameConfigManager& config = GameConfigManager::Instance();
   const float scale =
       static_cast<float>(config.GetGameRankLevelScale(_info.rankLevel).scoreScale) / kWholeScale;
@@ -86,11 +88,18 @@ void GameRankManager::GameEnd(int score) {
   if (MaxRank) _info.maxScore = score;
   if (rank == 1) {
     _info.needUpLevel = true;
+    _info.owedLevel = _info.rankLevel;
   } else {
     _info.tmpLastRank = kBottomRank;
     _info.nextEnergy = 0;
   }
   DealDataChange(RankUpdateType::GameEnd);
+}
+
+bool GameRankManager::TakeOwedLevel() {
+  if (std::exchange(_info.owedLevel, 0) == 0) return false;
+  DealDataChange(RankUpdateType::None);
+  return true;
 }
 
 void GameRankManager::DealDataChange(RankUpdateType type) {

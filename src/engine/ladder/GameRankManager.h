@@ -28,11 +28,12 @@ struct GameRankInfo {
   std::vector<Player> playerList;  // The highest score first.
   int maxScore = 0;                // The best game at this level that left the bottom place.
   bool needUpLevel = false;        // The last game took first place.
-  JSON_FIELDS(rankLevel, tmpLastRank, nextEnergy, playerList, maxScore, needUpLevel)
+  int owedLevel = 0;               // The level that was won, until a result screen has paid its award.
+  JSON_FIELDS(rankLevel, tmpLastRank, nextEnergy, playerList, maxScore, needUpLevel, owedLevel)
 };
 
-// The normal mode's ladder of robots with fixed scores. Each place gained plants a copy prop and each thousand
-// points an energy prop; first place takes the next game to a new level with new robots.
+// The normal mode's ladder of robots with fixed scores. Each place gained plants a copy prop and each
+// thousand points an energy prop; first place takes the next game to a new level with new robots.
 class GameRankManager : public BaseInstance<GameRankManager> {
  public:
   static constexpr int EnergyCreateNum = 1000;
@@ -41,6 +42,8 @@ class GameRankManager : public BaseInstance<GameRankManager> {
   void GameStart();
   void UpdateScore(int score);
   void GameEnd(int score);
+  // True once for each level won; the caller grants its award in the same frame.
+  bool TakeOwedLevel();
   // Sorts, sends Update_GameRank_Process and saves.
   void DealDataChange(RankUpdateType type);
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tavinore {
+#include "platform/task/Task.h"
 
-namespace gameconf {
-struct GameRankTypeConfDefine;
-}
+namespace tavinore {
 
 struct GameResultConfig {
   static constexpr std::string_view GameScorePrefab =
@@ -45,8 +44,8 @@ struct GameResult {
   int bestScore = 0;  // This game included.
   int videoCnt = 0;   // The rewarded ads watched in the game.
   LadderStanding ladder;
-  const gameconf::GameRankTypeConfDefine* completedLevel = nullptr;  // The ladder level that the game won.
-  std::vector<std::string_view> insertAdEvents;                      // Logged when an interstitial follows.
+  std::function<Task<>()> showRankAward;         // For a mode whose ladder pays out after a game.
+  std::vector<std::string_view> insertAdEvents;  // Logged when an interstitial follows.
 };
 
 }  // namespace tavinore

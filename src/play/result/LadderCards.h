@@ -15,6 +15,7 @@ class UIGameResultSelfItem : public CompBase {
  public:
   using CompBase::CompBase;
 
+  // The name and the avatar are the profile's present ones.
   void SetData(const LadderRow& player, int place);
   // Pops up without its score, which is then stamped on.
   Task<> Show1();

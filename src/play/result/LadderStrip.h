@@ -14,6 +14,8 @@ class LadderStrip : public CompBase {
   void Reset();
   // Plays the climb on a strip that was reset; afterwards the player may scroll it.
   Task<> Show(LadderStanding ladder);
+  // For a change of the profile.
+  void RefreshCards() { es_rank->RefreshActive(); }
 
   // Where the game's score takes off, in the world.
   Vec2 ScorePosition() const { return _selfItem.ScorePosition(); }

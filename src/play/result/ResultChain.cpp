@@ -1,10 +1,11 @@
 #include "play/result/ResultChain.h"
 
 #include "app/config/ConfigManager.h"
-#include "app/config/GameConfig.h"
 #include "app/saved/CacheManager.h"
 #include "app/utils/TimeUtils.h"
 #include "framework/ui/UIManager.h"
+#include "normal/rating/StarManager.h"
+#include "normal/rating/UIStar.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/AwardManager.h"
 #include "services/awards/UIAward.h"
@@ -16,9 +17,19 @@ namespace {
 
 constexpr std::int64_t kLongestAwardWaitMs = 2000;
 
-Task<> ShowRankAward(const gameconf::GameRankTypeConfDefine* level) {
-  co_await AwardManager::Instance().ShowAward(level->rankAward, false, true);
-  co_await AwardManager::Instance().UntilClosed();
+// The prompt comes once when the player has played enough games, and after that at most once a run, for a
+// best score, until five stars have been given.
+bool TakeRatingTurn(const GameResult& result) {
+  StarManager& star = StarManager::Instance();
+  if (star.Force_Star == 0) {
+    if (CacheManager::Instance().GetTotalGameCnt() < SimulateConfig::HistoryGameCnt) return false;
+    CacheManager::Instance().SaveForceStar(1);
+    PointManager::Instance().LogEvent(PointEnum::Rating_Popup_FirstTime);
+    return true;
+  }
+  if (star.Star_Exist != 0 || result.score < result.bestScore || star.StarCnt != 0) return false;
+  ++star.StarCnt;
+  return true;
 }
 
 Task<> ShowVideo(GameResult result) {
@@ -48,11 +59,15 @@ Wait ResultChain::Play(int showing, const Step& step, Args... args) {
 
 Task<> ResultChain::Run(GameResult result, int showing) {
   co_await Play(showing, _steps.showLadder, result.ladder);
-  if (result.completedLevel) co_await ShowRankAward(result.completedLevel);
+  if (result.showRankAward) co_await result.showRankAward();
   co_await Play(showing, _steps.flyScore, result.score);
   co_await AddLevelExp(showing);
   co_await Play(showing, _steps.showPlayButton);
-  co_await ShowVideo(result);
+  if (TakeRatingTurn(result)) {
+    co_await UIManager::Instance().ShowUI<UIStar>();
+  } else {
+    co_await ShowVideo(result);
+  }
 }
 
 Task<> ResultChain::AddLevelExp(int showing) {

@@ -85,6 +85,7 @@ void ResultScreen::OnHide() {
 
 void ResultScreen::UpdatePlayerInfo() {
   txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  _ladder->RefreshCards();
 }
 
 Task<> ResultScreen::FlyScoreAni(int score) {
