@@ -38,11 +38,12 @@ chrono::local_days ThisSunday() {
 }  // namespace
 
 LocalTime Now() {
-  return chrono::floor<chrono::seconds>(PreciseNow());
+  // The stamp and the date round alike: a week must not count as ended while it is still its last day.
+  return chrono::round<chrono::seconds>(PreciseNow());
 }
 
 std::int64_t GetTimeSeconds() {
-  return chrono::round<chrono::seconds>(PreciseNow() - CstEpoch()).count();
+  return GetUnixTimeStamp(Now());
 }
 
 std::int64_t GetTimeMilliSeconds() {
