@@ -41,6 +41,16 @@
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
 #include "tree/ui/UITreeTip.h"
+#include "home/UIHome.h"
+#include "home/UIBottomMenu.h"
+#include "home/dialogs/UIExit.h"
+#include "home/dialogs/UIFeedBack.h"
+#include "home/dialogs/UIMoreGame.h"
+#include "home/dialogs/UINoWeb.h"
+#include "home/settings/UIGM.h"
+#include "home/settings/UIGameSet.h"
+#include "home/store/UIFreeGold.h"
+#include "home/store/UIStore.h"
 
 namespace tavinore {
 namespace {
@@ -103,6 +113,13 @@ Task<> ShowCardChoice() {
   Show<UIGameMagicTime>();
 }
 
+// A tab's page exists only over the home screen and its menu.
+Task<> ShowTab(HomeType tab) {
+  co_await UIManager::Instance().ShowUI<UIHome>();
+  co_await WaitUntil([] { return UIManager::Instance().IsViewShow<UIBottomMenu>(); });
+  EventManager::Instance().DispatchEvent(Events::Convert_Home_Page, tab);
+}
+
 }  // namespace
 
 // One line a screen, in the order of the alphabet: catalog["UIName"] = [] { Show<UIName>(sample); };
@@ -111,6 +128,7 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["Ad"] = [] { ShowAd(); };
   catalog["Leaderboard"] = [] { GameServiceManager::Instance().ShowRankUI(); };
   catalog["UIAward"] = [] { Show<UIAward>(std::vector<AwardItem>{{PropId::GoldId, 200}}, true); };
+  catalog["UIBottomMenu"] = [] { Show<UIHome>(); };
   catalog["UIBoxAward"] = [] {
     Show<UIBoxAward>(
         std::string("bx3_show_1"),
@@ -146,6 +164,17 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
   catalog["UIStar"] = [] { Show<UIStar>(); };
   catalog["UISurpriseLucky"] = [] { Show<UISurpriseLucky>(); };
+  catalog["UIExit"] = [] { Show<UIExit>(); };
+  catalog["UIFeedBack"] = [] { Show<UIFeedBack>(3); };
+  catalog["UIFreeGold"] = [] { Show<UIFreeGold>(); };
+  catalog["UIGameSet"] = [] { Show<UIGameSet>(); };
+  catalog["UIGM"] = [] { Show<UIGM>(); };
+  catalog["UIHome"] = [] { Show<UIHome>(); };
+  catalog["UILanguage"] = [] { Show<UILanguage>(); };
+  catalog["UIMoreGame"] = [] { Show<UIMoreGame>(); };
+  catalog["UINoWeb"] = [] { Show<UINoWeb>(); };
+  catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
+  catalog["UIStore"] = [] { ShowTab(HomeType::Store); };
   catalog["UITree"] = ShowInTreeEvent<UITree>;
   catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
   catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };

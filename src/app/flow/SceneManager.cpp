@@ -15,29 +15,32 @@
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
 #include "tree/ui/UITreeTip.h"
+#include "home/UIHome.h"
 
 namespace tavinore {
 
 Task<> SceneManager::GoGame(GameMode /*gameMode*/) {
+  UIManager::Instance().HideUI<UIHome>();
   co_return;
 }
 
 Task<> SceneManager::GoHome() {
+  co_await UIManager::Instance().ShowUI<UIHome>();
   HideAllGameView();
   HideAllTreeView();
-  co_return;
 }
 
 Task<> SceneManager::HomeToTree() {
   co_await UIManager::Instance().ShowUI<UITree>();
+  UIManager::Instance().HideUI<UIHome>();
 }
 
 Task<> SceneManager::TreeToHome() {
   UIManager& ui = UIManager::Instance();
+  co_await ui.ShowUI<UIHome>();
   ui.HideUI<UITree>();
   ui.HideUI<UITreeRank>();
   ui.HideUI<UITreeRule>();
-  co_return;
 }
 
 Task<> SceneManager::GameToTree(GameMode /*gameMode*/) {

@@ -18,6 +18,7 @@
 #include "tree/event/TreeGameRankManager.h"
 #include "normal/rating/StarManager.h"
 #include "tree/event/TreeManager.h"
+#include "home/star/GameStarManager.h"
 
 namespace tavinore {
 namespace {
@@ -35,6 +36,7 @@ void CacheManager::Init() {
   LuckyManager::Instance().InitLuckyInfo();
   DailyGiftManager::Instance().InitDailyGiftInfo();
   LevelManager::Instance().InitLevel();
+  GameStarManager::Instance().InitGameStar();
   TaskManager::Instance().InitInfo();
   LoadTreeCache();
   CollectManager::Instance().InitInfo();
