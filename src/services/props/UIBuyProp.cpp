@@ -12,6 +12,7 @@
 #include "app/utils/Require.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/store/UIStore.h"
 #include "services/online/PointManager.h"
 #include "services/props/PropManager.h"
 
@@ -69,6 +70,7 @@ void UIBuyProp::InitFindChildren() {
 
 void UIBuyProp::OnInit() {
   GuiExtension::AddClickEvent(btn_close, [this] { OnHideSelf(); });
+  GuiExtension::AddClickEvent(btn_addGold, [] { UIManager::Instance().ShowUI<UIStore>(); });
   PressButton::Bind(img_exchange, go_exchange, PressButton::kYellowSmall,
                     _video.UnlessBusy([this] { OnBtnExchange(); }));
   _video.Bind(img_video, go_video, PressButton::kGreenSmall, [this] { OnBtnVideo(); });
