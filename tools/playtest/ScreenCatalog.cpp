@@ -11,17 +11,28 @@
 #include "engine/BlockGameManager.h"
 #include "engine/guide/GuideManager.h"
 #include "framework/ui/UIManager.h"
+#include "home/UIBottomMenu.h"
+#include "home/UIHome.h"
 #include "home/collect/CollectManager.h"
 #include "home/collect/UICollect.h"
 #include "home/collect/UICollectAward.h"
+#include "home/dialogs/UIExit.h"
+#include "home/dialogs/UIFeedBack.h"
+#include "home/dialogs/UIMoreGame.h"
+#include "home/dialogs/UINoWeb.h"
 #include "home/gift/UIDailyGift.h"
 #include "home/lucky/UILucky.h"
 #include "home/lucky/UILuckyAward.h"
 #include "home/lucky/UISurpriseLucky.h"
+#include "home/settings/UIGM.h"
+#include "home/settings/UIGameSet.h"
+#include "home/store/UIFreeGold.h"
+#include "home/store/UIStore.h"
 #include "normal/UIGameResult.h"
 #include "normal/popups/UIGameDie.h"
 #include "normal/popups/UIGameGuide.h"
 #include "normal/popups/UIGamePause.h"
+#include "normal/rank/UIGameRank.h"
 #include "normal/rating/UIStar.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/UIAward.h"
@@ -41,16 +52,6 @@
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
 #include "tree/ui/UITreeTip.h"
-#include "home/UIHome.h"
-#include "home/UIBottomMenu.h"
-#include "home/dialogs/UIExit.h"
-#include "home/dialogs/UIFeedBack.h"
-#include "home/dialogs/UIMoreGame.h"
-#include "home/dialogs/UINoWeb.h"
-#include "home/settings/UIGM.h"
-#include "home/settings/UIGameSet.h"
-#include "home/store/UIFreeGold.h"
-#include "home/store/UIStore.h"
 
 namespace tavinore {
 namespace {
@@ -107,6 +108,15 @@ Task<> ShowRefreshLesson() {
   GuideManager::Instance().StartPropGuide();
 }
 
+Task<> ShowLeaderboardPage() {
+  for (const int score : {12'480, 9'315, 8'420, 7'760, 6'105, 5'230, 4'875, 3'165}) {
+    co_await GameServiceManager::Instance().ReportScore(score);
+  }
+  Show<UIHome>();
+  co_await WaitUntil(UIGameRank::CanStayOpen);
+  Show<UIGameRank>();
+}
+
 Task<> ShowCardChoice() {
   co_await SceneManager::Instance().LoadTreeGameInfo();
   TreeCardManager::Instance().AddCard(1);
@@ -156,6 +166,7 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UIGameGuide"] = [] { ShowRefreshLesson(); };
   catalog["UIGameMagicTime"] = [] { ShowCardChoice(); };
   catalog["UIGamePause"] = [] { Show<UIGamePause>(); };
+  catalog["UIGameRank"] = [] { ShowLeaderboardPage(); };
   catalog["UILanguage"] = [] { Show<UILanguage>(); };
   catalog["UILucky"] = [] { Show<UILucky>(); };
   catalog["UILuckyAward"] = [] {

@@ -6,6 +6,7 @@
 #include "app/ui/PressButton.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/dialogs/UINoWeb.h"
 #include "normal/rank/UIGameRank.h"
 #include "services/ThirdManager.h"
 #include "services/ads/VideoManager.h"
@@ -51,7 +52,8 @@ Task<> ShowReplayAd(bool treeGame) {
 
 }  // namespace
 
-UIGamePause::UIGamePause() : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/Set/UI/GamePauseView.prefab") {}
+UIGamePause::UIGamePause()
+    : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/Set/UI/GamePauseView.prefab") {}
 
 void UIGamePause::InitFindChildren() {
   Bind(txt_title, "root/@txt_title");
@@ -68,6 +70,7 @@ void UIGamePause::InitFindChildren() {
 }
 
 void UIGamePause::OnInit() {
+  _switches.emplace(Root());
   GuiExtension::AddClickEvent(btn_close, [this] { OnHideSelf(); });
   PressButton::Bind(img_home, go_home, PressButton::kYellow, [this] { OnBtnHome(); });
   PressButton::Bind(img_rank, go_rank, PressButton::kYellow, OnBtnRank);
@@ -75,6 +78,7 @@ void UIGamePause::OnInit() {
 }
 
 void UIGamePause::OnShow() {
+  _switches->Refresh();
 }
 
 void UIGamePause::RefreshText() {
@@ -92,6 +96,7 @@ Task<> UIGamePause::OnBtnHome() {
 Task<> UIGamePause::OnBtnReplay() {
   const bool treeGame = InTreeGame();
   if (treeGame && !ThirdManager::Instance().CheckSocket()) {
+    co_await UIManager::Instance().ShowUI<UINoWeb>();
     OnHideSelf();
     co_return;
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/ui/SettingSwitches.h"
 #include "framework/ui/UIBase.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,6 +25,7 @@ class UIGamePause : public UIBase {
   Task<> OnBtnReplay();
   void Replay();
 
+  std::optional<SettingSwitches> _switches;
 
   Ref<Text> txt_title;
   Ref<Image> img_home;

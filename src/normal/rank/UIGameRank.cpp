@@ -6,6 +6,8 @@
 #include "engine/ladder/GameRankConfig.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/UIBottomMenu.h"
+#include "home/settings/UIGameSet.h"
 
 namespace tavinore {
 namespace {
@@ -21,10 +23,11 @@ constexpr float kCellHeight = 120;
 
 }  // namespace
 
-UIGameRank::UIGameRank() : UIBase(UILayer::Normal, "Assets/AssetPackage/Game/GameRank/UI/GameRankView.prefab") {}
+UIGameRank::UIGameRank()
+    : UIBase(UILayer::Normal, "Assets/AssetPackage/Game/GameRank/UI/GameRankView.prefab") {}
 
 bool UIGameRank::CanStayOpen() {
-  return false;
+  return UIManager::Instance().IsViewShow<UIBottomMenu>();
 }
 
 void UIGameRank::InitFindChildren() {
@@ -43,7 +46,8 @@ void UIGameRank::InitFindChildren() {
   Bind(txt_selfRank, "@go_self/@txt_selfRank");
 
   const auto addTab = [this](LeaderboardTimeSpan span, int textId, const std::string& name) {
-    _tabs.emplace_back(span, textId, Root()->Find<Image>("top/@btn_" + name), Root()->Find<Text>("top/@txt_" + name));
+    _tabs.emplace_back(span, textId, Root()->Find<Image>("top/@btn_" + name),
+                       Root()->Find<Text>("top/@txt_" + name));
   };
   addTab(LeaderboardTimeSpan::AllTime, kAllTimeText, "history");
   addTab(LeaderboardTimeSpan::Weekly, kWeeklyText, "week");
@@ -56,12 +60,14 @@ void UIGameRank::OnInit() {
       if (!_isLoading) OpenPage(span);
     });
   }
+  GuiExtension::AddClickEvent(btn_set, [] { UIManager::Instance().ShowUI<UIGameSet>(); });
   GuiExtension::AddClickEvent(btn_addGold, [this] { LeaveFor(HomeType::Store); });
   Listen(Events::Update_PlayerInfo, [this] { OnUpdatePlayerInfo(); });
-  _scroll.Attach(es_rank, go_item,
-                 {.count = [this] { return static_cast<int>(_data.mScores.size()); },
-                  .size = [](int) { return kCellHeight; },
-                  .fill = [this](UIGameRankItem& item, int index) { item.InitData(_data.mScores.at(index)); }});
+  _scroll.Attach(
+      es_rank, go_item,
+      {.count = [this] { return static_cast<int>(_data.mScores.size()); },
+       .size = [](int) { return kCellHeight; },
+       .fill = [this](UIGameRankItem& item, int index) { item.InitData(_data.mScores.at(index)); }});
   es_rank->Reload();
 }
 
@@ -101,7 +107,8 @@ Task<> UIGameRank::LoadPage() {
 Task<> UIGameRank::ShowSelf(LeaderboardScore own) {
   txt_selfScore->SetNumber(own.value);
   txt_selfRank->SetNumber(own.rank);
-  txt_selfName->SetText(StringUtils::DealNickName(PlayerInfoManager::Instance().GetName(), UIGameRankItem::kNameWidth));
+  txt_selfName->SetText(
+      StringUtils::DealNickName(PlayerInfoManager::Instance().GetName(), UIGameRankItem::kNameWidth));
   go_self->SetActive(true);
   const std::optional<UserProfile> profile = co_await GameServiceManager::Instance().LoadUserSelf();
   if (profile && !profile->image.empty()) rawimg_selfHead->SetSprite(profile->image);
@@ -110,7 +117,8 @@ Task<> UIGameRank::ShowSelf(LeaderboardScore own) {
 void UIGameRank::UpdateTabs() {
   for (const Tab& tab : _tabs) {
     const bool selected = tab.span == _page;
-    tab.button->SetSprite(selected ? GameRankConfig::GameRankBtnSelected : GameRankConfig::GameRankBtnNoSelected);
+    tab.button->SetSprite(selected ? GameRankConfig::GameRankBtnSelected
+                                   : GameRankConfig::GameRankBtnNoSelected);
     tab.button->SetInteractable(!selected);
     tab.label->SetColor(Color::Parse(selected ? "#FFD39C" : "#FFFFFF"));
     tab.label->SetOutlineEnabled(!selected);

@@ -9,6 +9,7 @@
 #include "app/ui/PressButton.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/dialogs/UIFeedBack.h"
 #include "services/effects/EffectHelperManager.h"
 #include "services/online/GameServiceManager.h"
 #include "services/online/PointEnum.h"
@@ -74,7 +75,8 @@ void UIStar::OnInit() {
   GuiExtension::AddClickEvent(btn_close, [this] { OnBtnClose(); });
   PressButton::Bind(img_star, go_icons, PressButton::kGreen, [this] { Submit(); });
   for (int number = 1; number <= kStars; ++number) {
-    GuiExtension::AddClickEvent(go_stars->Child(number - 1), [this, number] { RunWhileShown(ChooseStars(number)); });
+    GuiExtension::AddClickEvent(go_stars->Child(number - 1),
+                                [this, number] { RunWhileShown(ChooseStars(number)); });
   }
 }
 
@@ -130,7 +132,8 @@ Task<> UIStar::ChooseStars(int count) {
 
 void UIStar::SetStar(int number, bool lit) {
   const Ref<Image> star = go_stars->Child(number - 1).As<Image>();
-  star->SetNativeSprite(fmt::format("Assets/AssetPackage/Game/Star/Image/hp_xx{0}{1}.png", number, lit ? "" : "_2"));
+  star->SetNativeSprite(
+      fmt::format("Assets/AssetPackage/Game/Star/Image/hp_xx{0}{1}.png", number, lit ? "" : "_2"));
   if (lit) Pop(star);
 }
 
@@ -141,7 +144,8 @@ void UIStar::EnableStars(bool enabled) {
 void UIStar::ShowMood() {
   const bool chosen = _star > 0;
   RefreshText();
-  img_emoji->SetNativeSprite(fmt::format("Assets/AssetPackage/Game/Star/Image/hp_bq{}.png", kMoods.at(_star).emoji));
+  img_emoji->SetNativeSprite(
+      fmt::format("Assets/AssetPackage/Game/Star/Image/hp_bq{}.png", kMoods.at(_star).emoji));
   img_icon->SetNativeSprite(_star == kStars ? StarConfig::Star_Full_Img : StarConfig::Star_Not_Full_Img);
   img_icon->SetActive(chosen);
   img_icon2->SetActive(!chosen);
@@ -155,6 +159,7 @@ Task<> UIStar::Submit() {
   const int stars = _star;
   if (stars == 0 || std::exchange(_submitting, true)) co_return;
   if (stars < kStars) {
+    co_await UIManager::Instance().ShowUI<UIFeedBack>(stars);
   } else {
     co_await GameServiceManager::Instance().StarGame();
     CacheManager::Instance().SaveStarExist(1);
