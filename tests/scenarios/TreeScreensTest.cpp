@@ -70,6 +70,25 @@ TEST_F(TreeScreensTest, TheRobotsCatchUpOnlyOnline) {
   EXPECT_NE(game->Pref("TreeGameRank_Key"), saved);
 }
 
+TEST_F(TreeScreensTest, ANewPeriodIsIntroducedOnceAndEnteredOnlyOnline) {
+  SceneManager::Instance().GoHome();
+  game->Until("UIHome");
+  Tree().ResetData();
+  Settle("UITreeTip");
+  game->SetNetwork(false);
+  game->Tap("UITreeTip", "@img_play");
+  Settle("UINoWeb");
+  game->SetNetwork(true);
+  game->Tap("UINoWeb", "@img_ok");
+  game->Tap("UITreeTip", "@img_play");
+  game->Until("UITree");
+  EXPECT_FALSE(game->IsShown("UITreeTip"));
+
+  game->Back();
+  Settle("UIHome");
+  EXPECT_FALSE(game->IsShown("UITreeTip"));
+}
+
 TEST_F(TreeScreensTest, TheRulesTurnByArrowsAndDots) {
   EnterTree();
   game->Tap("UITree", "@btn_rule");

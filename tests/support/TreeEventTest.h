@@ -1,37 +1,34 @@
 #pragma once
 
-#include "app/flow/InitManager.h"
 #include "app/profile/PlayerInfoManager.h"
+#include "app/saved/KeyConfig.h"
 #include "app/utils/TimeUtils.h"
-#include "support/GameTest.h"
+#include "framework/ui/UIManager.h"
+#include "support/StartedGameTest.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "tree/ui/UITreeTip.h"
 
 namespace tavinore {
 
-// The game with the tree event unlocked and open, three and a half days before the period's end.
-class TreeEventTest : public GameTest {
+// The game past its guides, with the tree event unlocked and open, three and a half days before the period's
+// end.
+class TreeEventTest : public StartedGameTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    WaitForStart();
+    StartedGameTest::SetUp();
+    Prefs::SetString(KeyConfig::Guide_Key, R"({"guideState":7,"freezeGuide":true})");
+    Restart();
     PlayerInfoManager::Instance().SetOpenWeek(true);
     Tree().ResetData();
     Ladder().ResetData();
     Tree().UpdatePop();
+    UIManager::Instance().HideUI<UITreeTip>();
   }
 
   static TreeManager& Tree() { return TreeManager::Instance(); }
   static TreeGameRankManager& Ladder() { return TreeGameRankManager::Instance(); }
 
-  void WaitForStart() {
-    game->WaitUntil([] { return InitManager::Instance().InitFinish; });
-    game->Frames(Driver::kFramesPerSecond);
-  }
-  void Restart() {
-    game->Restart();
-    WaitForStart();
-  }
   void MovePastTheEnd(std::chrono::seconds by) {
     game->MoveClock(Seconds(by).count() +
                     static_cast<double>(Tree().GetInfo().endTime - TimeUtils::GetTimeSeconds()));

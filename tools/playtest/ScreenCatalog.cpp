@@ -74,6 +74,7 @@ void OpenTreeEvent() {
     TreeGameRankManager::Instance().ResetData();
     TreeManager::Instance().PushWater(260);
     TreeManager::Instance().UpdatePop();
+    UIManager::Instance().HideUI<UITreeTip>();  // The home screen has just asked for it.
   }
 }
 
@@ -186,7 +187,10 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UINoWeb"] = [] { Show<UINoWeb>(); };
   catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
   catalog["UIStore"] = [] { ShowTab(HomeType::Store); };
-  catalog["UITree"] = ShowInTreeEvent<UITree>;
+  catalog["UITree"] = [] {
+    ShowInTreeEvent<UITree>();
+    SceneManager::Instance().HomeToTree();
+  };
   catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
   catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };
   catalog["UITreeGameResult"] = [] { ShowTreeGameResult(); };

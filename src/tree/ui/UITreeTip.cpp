@@ -6,6 +6,7 @@
 #include "framework/TimerManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/dialogs/UINoWeb.h"
 #include "services/ThirdManager.h"
 #include "tree/event/TreeManager.h"
 #include "tree/ui/TreeCountdown.h"
@@ -66,6 +67,7 @@ void UITreeTip::ShowGuang() {
 
 Task<> UITreeTip::OnBtnPlay() {
   if (!ThirdManager::Instance().CheckSocket()) {
+    co_await UIManager::Instance().ShowUI<UINoWeb>(false);
     co_return;
   }
   co_await SceneManager::Instance().HomeToTree();
