@@ -4,6 +4,7 @@
 #include "engine/GameConfigManager.h"
 #include "engine/ladder/GameRankManager.h"
 #include "framework/ui/UIManager.h"
+#include "home/UIHome.h"
 #include "normal/UIGameResult.h"
 #include "normal/popups/UIGameDie.h"
 #include "tree/cards/UIGameMagicTime.h"
@@ -15,7 +16,6 @@
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
 #include "tree/ui/UITreeTip.h"
-#include "home/UIHome.h"
 
 namespace tavinore {
 
@@ -64,9 +64,9 @@ Task<> SceneManager::LoadTreeGameInfo() {
 }
 
 void SceneManager::HideAllGameView() {
-  UIManager::Instance().HideUI<UIGameDie>();
   UIManager& ui = UIManager::Instance();
   ui.HideUI<UIGameResult>();
+  ui.HideUI<UIGameDie>();
 }
 
 void SceneManager::HideAllTreeView() {

@@ -14,6 +14,9 @@ struct GameResultConfig {
       "Assets/AssetPackage/Game/GameResult/UI/GameScore.prefab";
 };
 
+// The strip has room for so many places.
+inline constexpr int kLastListedPlace = 35;
+
 // One card of the result screen's ladder.
 struct LadderRow {
   // From a row of either mode's ladder.

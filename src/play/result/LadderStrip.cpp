@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/config/MusicConfig.h"
+#include "framework/LogManager.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/particles/Particles.h"
 
@@ -20,7 +21,7 @@ constexpr int kPoseFrames = 15;
 constexpr float kToCard = -65;
 constexpr float kToSeam = 25;
 constexpr float kHalfGap = 108;
-// With the first and with the 35th place in the middle.
+// With the first and with the last listed place in the middle.
 constexpr float kMinOffset = 314;
 constexpr float kMaxOffset = 6862;
 
@@ -52,6 +53,10 @@ Task<> LadderStrip::Show(LadderStanding ladder) {
 Task<> LadderStrip::NormalShow(LadderStanding ladder) {
   es_rank->JumpTo(_scroll.GetNumberOfCells() - 1);
   co_await DelayFrame(kSettleFrames);
+  // For whoever changes the strip's layout: where it starts, and what the scroll limits should be.
+  LogManager::Instance().Log("{}", es_rank->ScrollOffset());
+  for (const int place : {1, kLastListedPlace})
+    LogManager::Instance().Log("{}", es_rank->CellEnd(place) + kToCard);
   co_await Climb(es_rank->CellEnd(ladder.place) + kToCard, ladder.lastPlace - ladder.place);
   sp_guang->Loop("show2");
   MoveGlowToSelf();

@@ -11,6 +11,7 @@
 #include "framework/resources/ResManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/store/UIStore.h"
 
 namespace tavinore {
 namespace {
@@ -53,6 +54,7 @@ void ResultScreen::InitFindChildren() {
 }
 
 void ResultScreen::OnInit() {
+  GuiExtension::AddClickEvent(btn_addGold, [] { UIManager::Instance().ShowUI<UIStore>(); });
   GuiExtension::AddClickEvent(btn_home, [this] { OnBtnHome(); });
   PressButton::Bind(img_play, go_play, PressButton::kGreenResult, [this] { OnBtnPlay(); });
   _ladder.emplace(Root());

@@ -12,7 +12,6 @@ namespace tavinore {
 namespace {
 
 constexpr int kRankingText = 100118;
-constexpr int kLastListedPlace = 35;
 
 LadderStanding ReadLadder(int score) {
   TreeGameRankManager& rank = TreeGameRankManager::Instance();
