@@ -1,16 +1,20 @@
 #pragma once
 
 #include "app/flow/InitManager.h"
+#include "app/saved/KeyConfig.h"
+#include "app/saved/SavedRecord.h"
+#include "engine/guide/GuideManager.h"
 #include "support/GameTest.h"
 
 namespace tavinore {
 
-// The game once its configuration and saved state are loaded, whatever screen it then shows.
+// The game of a player who is past the guide, once its configuration and saved state are loaded.
 class StartedGameTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    WaitForStart();
+    SavedRecord::Save(KeyConfig::Guide_Key, GuideInfo{GuideState::Guide_End2, true}, "");
+    Restart();
   }
 
   void WaitForStart() {

@@ -28,6 +28,7 @@
 #include "home/settings/UIGameSet.h"
 #include "home/store/UIFreeGold.h"
 #include "home/store/UIStore.h"
+#include "home/task/TaskManager.h"
 #include "normal/UIGameResult.h"
 #include "normal/popups/UIGameDie.h"
 #include "normal/popups/UIGameGuide.h"
@@ -131,6 +132,17 @@ Task<> ShowTab(HomeType tab) {
   EventManager::Instance().DispatchEvent(Events::Convert_Home_Page, tab);
 }
 
+void ShowTasksInMidweek() {
+  TaskManager& tasks = TaskManager::Instance();
+  tasks.AddTaskValue(TaskTypeEnum::BlockClear, 2600, 0);
+  tasks.AddTaskValue(TaskTypeEnum::Lucky, 5, 0);
+  tasks.AddTaskValue(TaskTypeEnum::UseProp, 1, PropId::BooomPropId);
+  tasks.GetTaskAward(1);
+  tasks.GetTaskAward(2);
+  tasks.AddTaskValue(TaskTypeEnum::Week, 2, 0);
+  ShowTab(HomeType::Task);
+}
+
 }  // namespace
 
 // One line a screen, in the order of the alphabet: catalog["UIName"] = [] { Show<UIName>(sample); };
@@ -191,6 +203,8 @@ ScreenCatalog MakeScreenCatalog() {
     ShowInTreeEvent<UITree>();
     SceneManager::Instance().HomeToTree();
   };
+  catalog["UITask"] = ShowTasksInMidweek;
+  catalog["UITree"] = ShowInTreeEvent<UITree>;
   catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
   catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };
   catalog["UITreeGameResult"] = [] { ShowTreeGameResult(); };

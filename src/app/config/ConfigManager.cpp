@@ -35,7 +35,7 @@ Task<> ConfigManager::InitConfig() {
   auto treeRank = load(DataConfig::TreeRank_Config_Path);
 
   _languageConf = ConfigFile::Map<LocalizationConfig>(DataConfig::Language_Config_Path, co_await language);
-  _systemConf = ConfigFile::Map<SystemConfig>(DataConfig::System_Config_Path, co_await system);
+  _systemConf = SystemConfig::Parse(co_await system);
   _gameExConfig = ConfigFile::Map<GameExConfig>(DataConfig::GameEx_Config_Path, co_await gameEx);
   _globalConfig = ConfigFile::Map<GlobalConfig>(DataConfig::Global_Config_Path, co_await global);
   ConfigFile::At(DataConfig::Global_Config_Path, [this] { InitSimulateConfig(); });

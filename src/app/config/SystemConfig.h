@@ -126,6 +126,9 @@ struct HeadConfDefine {
 };
 
 struct SystemConfig {
+  // Refuses tables that the game could not run on, naming the file, the table and the row.
+  static SystemConfig Parse(std::string_view text);
+
   std::vector<PropConfDefine> PropConf;
   std::vector<TaskConfDefine> TaskConf;
   std::vector<TaskBoxAwardConfDefine> TaskBoxAwardConf;

@@ -13,15 +13,6 @@ namespace tavinore {
 
 namespace {
 
-void CheckTable() {
-  const ConfigManager& config = ConfigManager::Instance();
-  Require(config.GetGameStarConfCount() > 0, "StarConf has no rows");
-  for (int level = 0; level < config.GetGameStarConfCount(); ++level) {
-    const auto* row = config.GetGameStarConfByLevel(level);
-    Require(row && row->star > 0, "StarConf needs a row with at least one star for every level");
-  }
-}
-
 void CheckRecord(const GameStarInfo& info) {
   RequireAtLeast(info.nowStar, 0, "nowStar");
   RequireAtLeast(info.starLevel, 0, "starLevel");
@@ -32,7 +23,6 @@ void CheckRecord(const GameStarInfo& info) {
 }  // namespace
 
 void GameStarManager::InitGameStar() {
-  CheckTable();
   _info = SavedRecord::Load<GameStarInfo>(KeyConfig::GameStar_Key, CheckRecord).value_or(GameStarInfo{});
   DealExpired();
 }

@@ -17,6 +17,8 @@
 #include "framework/resources/ResManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/UIBottomMenu.h"
+#include "home/settings/UIGameSet.h"
 #include "home/task/TaskConfig.h"
 #include "services/awards/AwardManager.h"
 #include "services/effects/UIEffect.h"
@@ -74,6 +76,7 @@ void UITask::InitFindChildren() {
 
 void UITask::OnInit() {
   GuiExtension::AddClickEvent(btn_addGold, [this] { LeaveFor(HomeType::Store); });
+  GuiExtension::AddClickEvent(btn_set, [] { UIManager::Instance().ShowUI<UIGameSet>(); });
   for (int i = 0; i < kTaskBoxCount; ++i) {
     GuiExtension::AddClickEvent(_chests.at(i).btn_box, [this, i] { OnBtnBox(i + 1); });
   }
@@ -101,7 +104,7 @@ void UITask::InitBoxList() {
 }
 
 void UITask::OnShow() {
-  if (!UIManager::Instance().CheckViewState("UIBottomMenu", LoadViewState::Loaded_Show)) return OnHideSelf();
+  if (!UIManager::Instance().IsViewShow<UIBottomMenu>()) return OnHideSelf();
   ListenWhileShown(Events::Update_PlayerInfo, [this] { UpdatePlayerInfo(); });
   InitLayer();
   OnBtnBox(0);

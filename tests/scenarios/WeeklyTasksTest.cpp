@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "app/config/ConfigManager.h"
+#include "app/flow/SceneManager.h"
+#include "app/profile/PlayerInfoManager.h"
+#include "app/utils/StringUtils.h"
+#include "framework/ui/UIManager.h"
+#include "home/task/UITask.h"
+#include "services/props/PropManager.h"
+#include "support/StartedGameTest.h"
+
+namespace tavinore {
+namespace {
+
+using testing::EndsWith;
+
+constexpr int kDoorFrames = 90;
+constexpr int kClaimFrames = 120;
+
+class WeeklyTasksTest : public StartedGameTest {
+ protected:
+  void SetUp() override {
+    StartedGameTest::SetUp();
+    SceneManager::Instance().GoHome();
+    game->Until("UIBottomMenu");
+    game->Frames(kDoorFrames);
+  }
+
+  static TaskManager& Manager() { return TaskManager::Instance(); }
+
+  static void FillEveryTask() {
+    for (const auto& row : ConfigManager::Instance().GetTaskListConf()) {
+      Manager().AddTaskValue(static_cast<TaskTypeEnum>(row.type), row.targetValue, row.param);
+    }
+  }
+  // Gold and props, by award id.
+  static std::map<int, int> Holdings() {
+    std::map<int, int> held{{PropId::GoldId, PlayerInfoManager::Instance().GetGold()}};
+    for (const int id : {PropId::BooomPropId, PropId::RefreshPropId})
+      held[id] = PropManager::Instance().GetPropCnt(id);
+    return held;
+  }
+  static std::map<int, int> HoldingsAfterEveryChest() {
+    std::map<int, int> held = Holdings();
+    for (const auto& row : ConfigManager::Instance().GetTaskBoxAwardConf()) {
+      for (const auto& [id, count] : StringExtension::GetAwardItems(row.award)) held[id] += count;
+    }
+    return held;
+  }
+
+  void OpenPage() {
+    game->Tap("UIBottomMenu", "@btn_task");
+    game->Until("UITask");
+    game->Frames(kDoorFrames);
+  }
+  void TakeChest() {
+    game->WaitUntil(
+        [this] { return game->IsShown("UIBoxAward") && game->IsVisible("UIBoxAward", "@img_claim"); });
+    game->Frames(20);
+    game->Tap("UIBoxAward", "@img_claim");
+    game->UntilHidden("UIBoxAward");
+  }
+  std::vector<std::string> ListedProgress() {
+    auto cells = game->FindAll("UITask", "@txt_process");
+    std::ranges::sort(cells, {}, [](const VisibleNode& cell) { return cell.center.y; });
+    std::vector<std::string> texts;
+    for (const VisibleNode& cell : cells) texts.push_back(cell.text.value_or(""));
+    return texts;
+  }
+};
+
+TEST_F(WeeklyTasksTest, ClaimingEveryTaskOpensAllThreeChestsAndPaysTheirTable) {
+  const auto expected = HoldingsAfterEveryChest();
+  EXPECT_FALSE(game->IsVisible("UIBottomMenu", "@img_taskDot"));
+  FillEveryTask();
+  EXPECT_TRUE(game->IsVisible("UIBottomMenu", "@img_taskDot"));
+  OpenPage();
+
+  int chests = 0;
+  for (std::size_t i = 0; i < ConfigManager::Instance().GetTaskListConf().size(); ++i) {
+    game->Tap("UITask", "@img_claim");
+    game->Frames(kClaimFrames);
+    if (!game->IsShown("UIBoxAward")) continue;
+    TakeChest();
+    game->Frames(3 * kClaimFrames);
+    EXPECT_THAT(game->Find("UITask", "@btn_box" + std::to_string(++chests)).sprite,
+                testing::Optional(EndsWith("_2.png")));
+  }
+  EXPECT_EQ(chests, 3);
+  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), "200/200");
+  EXPECT_EQ(game->Text("UITask", "@txt_gold"), std::to_string(expected.at(PropId::GoldId)));
+  EXPECT_FALSE(game->IsVisible("UIBottomMenu", "@img_taskDot"));
+  Restart();
+  EXPECT_EQ(Holdings(), expected);
+  EXPECT_FALSE(Manager().CheckBoxAward());
+}
+
+TEST_F(WeeklyTasksTest, ChestsLeftBehindInMidFlightOpenInTurnOnTheNextVisit) {
+  const auto expected = HoldingsAfterEveryChest();
+  FillEveryTask();
+  OpenPage();
+  game->Tap("UITask", "@img_claim");
+  while (Manager().IsTaskAward()) Manager().GetTaskAward(Manager().GetCanAwardTaskId());
+  game->Frames(20);
+  game->Back();
+  game->Frames(2 * kClaimFrames);
+  EXPECT_FALSE(game->IsShown("UITask"));
+  EXPECT_FALSE(game->IsShown("UIBoxAward"));
+
+  OpenPage();
+  EXPECT_EQ(game->Find("UITask", "@go_effect").node->ChildCount(), 0) << "A token was left hanging.";
+  for (const int waiting : {2, 1, 0}) {
+    TakeChest();
+    EXPECT_EQ(Manager().GetCanAwardCnt(), waiting);
+  }
+  EXPECT_EQ(Holdings(), expected);
+}
+
+TEST_F(WeeklyTasksTest, ListsClaimableTasksFirstAndStartsTheNewWeekWhileOpen) {
+  Manager().AddTaskValue(TaskTypeEnum::BlockClear, 1000, 0);
+  Manager().AddTaskValue(TaskTypeEnum::Lucky, 2, 0);
+  OpenPage();
+  EXPECT_THAT(ListedProgress(), testing::ElementsAre("400/400", "2/3", "1000/2000", "1000/4500"));
+  EXPECT_EQ(game->Text("UITask", "@txt_remainTime"), "3d 11h");
+  game->Tap("UITask", "@img_claim");
+  EXPECT_EQ(ListedProgress().front(), "2/3");
+
+  Clock::SetWall(static_cast<double>(Manager().GetInfo().endTime - 150));
+  game->Frames(kClaimFrames);
+  EXPECT_EQ(game->Text("UITask", "@txt_remainTime"), "0h 2m");
+  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), "10/200");
+  game->MoveClock(150);
+  game->Frames(kClaimFrames);
+  EXPECT_EQ(game->Text("UITask", "@txt_remainTime"), "6d 23h");
+  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), "0/200");
+  EXPECT_THAT(ListedProgress(), testing::Each(testing::StartsWith("0/")));
+}
+
+TEST_F(WeeklyTasksTest, ShowsAChestsTipForAMomentAndLeadsToSettingsAndTheStore) {
+  OpenPage();
+  game->Tap("UITask", "@btn_box1");
+  game->Tap("UITask", "@btn_box2");
+  EXPECT_FALSE(game->IsVisible("UITask", "@img_prop1"));
+  EXPECT_EQ(game->Text("UITask", "@img_prop2/gold/count"), "x300");
+  game->Frames(91);
+  EXPECT_FALSE(game->IsVisible("UITask", "@img_prop2"));
+
+  game->Tap("UITask", "@btn_set");
+  game->Until("UIGameSet");
+  game->Back();
+  game->Tap("UITask", "@btn_addGold");
+  game->Until("UIStore");
+  EXPECT_FALSE(game->IsShown("UITask"));
+
+  UIManager::Instance().HideUI("UIBottomMenu");
+  UIManager::Instance().ShowUI<UITask>();
+  game->Frames(5);
+  EXPECT_FALSE(game->IsShown("UITask")) << "It has no way out without the menu.";
+}
+
+}  // namespace
+}  // namespace tavinore
