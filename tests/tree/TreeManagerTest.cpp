@@ -1,8 +1,11 @@
 #include "app/config/ConfigManager.h"
 #include "app/flow/GameManager.h"
+#include "app/flow/SceneManager.h"
 #include "app/saved/KeyConfig.h"
 #include "app/utils/StringUtils.h"
 #include "support/TreeEventTest.h"
+#include "tree/game/TreeCardManager.h"
+#include "tree/game/TreeGameConfigManager.h"
 
 namespace tavinore {
 namespace {
@@ -47,6 +50,21 @@ TEST_F(TreeManagerTest, OnlyTreeClearsBankWaterAndAFreezeBanksFourTimesAsMuch) {
   hooks.TreeBlockClear(8, true, false);
   hooks.TreeBlockClear(32, false, true);
   EXPECT_EQ(Tree().GetInfo().saveWaterCnt, 34);
+}
+
+TEST_F(TreeManagerTest, CardsAddWaterForAComboAndAsAShareOfTheClear) {
+  const TreeCardInfo cards{.addLimitMap = {{CardId::kComboWater, 2}, {CardId::kWaterPercent, 1}}};
+  Prefs::SetString(KeyConfig::TreeCard_Key, Json::ToJson(cards));
+  const Task<> load = SceneManager::Instance().LoadTreeGameInfo();
+  game->WaitUntil([&load] { return load.IsDone(); });
+  const auto param = [](int card) {
+    return TreeGameConfigManager::Instance().GetCardRuleByCardId(card)->param;
+  };
+
+  const int withoutCombo = 40 + 40 * param(CardId::kWaterPercent) / 100;
+  EXPECT_EQ(GameManager::GetTreeClearWater(40, false, true), withoutCombo);
+  GameManager::Instance().TreeBlockClear(40, true, true);
+  EXPECT_EQ(Tree().GetInfo().saveWaterCnt, withoutCombo + 2 * param(CardId::kComboWater));
 }
 
 TEST_F(TreeManagerTest, OnlyAHigherScoreIsANewBestOnTheLadder) {
