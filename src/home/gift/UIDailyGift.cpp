@@ -149,7 +149,7 @@ void UIDailyGift::RevealAward(int selectId) {
   _awardCnt = StringExtension::GetAwardItems(award).at(0).awardCnt;
   UnpaidAward::Note(UnpaidAward::Source::DailyGift, fmt::format("{},{}", PropId::GoldId, _awardCnt));
 
-  txt_award->SetText(std::to_string(_awardCnt));
+  txt_award->SetNumber(_awardCnt);
   go_award->SetActive(true);
   go_award->MoveLocalY(kAwardTo, kAwardRise).From(kAwardFrom);
   img_guang->RotateBy(-360, kHaloTurn).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);

@@ -35,8 +35,7 @@ void LuckyWheel::UpdateAward(const std::vector<gameconf::LuckyConfDefine>& rows)
     const gameconf::LuckyConfDefine& row = rows.at(i);
     const Ref<Node> segment = go_award->Child(i);
     segment->Find<Image>("icon")->SetNativeSprite(fmt::format(LuckyConfig::Segment_Icon, row.icon));
-    segment->Find<Text>("num")->SetText(
-        std::to_string(StringExtension::GetAwardItems(row.award).at(0).awardCnt));
+    segment->Find<Text>("num")->SetNumber(StringExtension::GetAwardItems(row.award).at(0).awardCnt);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/ViewExtensions.h"
 #include "home/lucky/LuckyConfig.h"
 #include "home/lucky/LuckyManager.h"
+#include "home/store/UIStore.h"
 #include "services/awards/AwardManager.h"
 #include "services/effects/UIEffect.h"
 #include "services/online/PointManager.h"
@@ -82,7 +83,7 @@ void UILucky::InitLayer() {
 }
 
 void UILucky::UpdateGold() {
-  txt_gold->SetText(std::to_string(PlayerInfoManager::Instance().GetGold()));
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
 }
 
 void UILucky::UpdateProcess() {
@@ -111,7 +112,12 @@ void UILucky::OnBtnClose() {
   if (!_isLucky) OnHideSelf();
 }
 
-void UILucky::OnBtnStore() {}
+void UILucky::OnBtnStore() {
+  if (_isLucky) return;
+  // The store is a page, which would lie unseen beneath this dialog.
+  OnHideSelf();
+  UIManager::Instance().ShowUI<UIStore>();
+}
 
 void UILucky::OnBtnVideo() {
   if (_isLucky || !LuckyManager::Instance().CanVideoLucky()) return;
@@ -130,6 +136,7 @@ Task<> UILucky::Lucky() {
   // Set before the wait, or a second press or the back key could slip into it.
   if (std::exchange(_isLucky, true)) co_return;
   co_await DelayFrame(1);
+  GameManager::Instance().Lucky();
   if (const int id = LuckyManager::Instance().Lucky(); id > 0) co_await Rotate(id);
   _isLucky = false;
   co_await CheckGetFinishAward();

@@ -72,6 +72,7 @@ void UISurpriseLucky::OnBtnVideo() {
 Task<> UISurpriseLucky::Lucky() {
   if (std::exchange(_isLucky, true)) co_return;
   co_await DelayFrame(1);
+  GameManager::Instance().Lucky();
   const int id = SurpriseLuckyManager::Instance().Lucky();
   co_await _wheel->Rotate(id, kTurns, Ease::OutCubic);
   SurpriseLuckyManager::Instance().GetLuckyAwardStr(id);
