@@ -4,7 +4,6 @@
 #include "home/gift/DailyGiftManager.h"
 #include "platform/sdk/local/LocalAds.h"
 #include "platform/ui/Text.h"
-#include "services/ads/VideoManager.h"
 #include "support/RewardTest.h"
 
 namespace tavinore {
@@ -96,8 +95,9 @@ TEST_F(DailyGiftTest, AFailedAdPaysNothingAndTakingTheGiftDuringAFetchPaysOnce) 
   game->Frames(kSecond);
   EXPECT_EQ(Held(), expected);
 
+  // With the loaded ads withdrawn, the next one takes a while to fetch.
+  LocalAds::SetMode(LocalAds::Mode::None);
   LocalAds::SetMode(LocalAds::Mode::Fill);
-  while (VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low)) VideoManager::Instance().LoadVideo();
   game->Tap("UIDailyGift", "@img_video");
   ASSERT_FALSE(game->IsShown("Ad"));
   game->Tap("UIDailyGift", "@img_get");

@@ -6,6 +6,7 @@
 #include "home/lucky/SurpriseLuckyManager.h"
 #include "home/task/TaskManager.h"
 #include "platform/sdk/local/LocalAds.h"
+#include "services/ads/VideoManager.h"
 #include "support/RewardTest.h"
 
 namespace tavinore {
@@ -210,6 +211,8 @@ TEST_F(SurpriseWheelTest, ItComesOnceADayAfterTenToTwentyMovesWhileAnAdIsReady) 
   Restart();
   EXPECT_EQ(StepsToTrigger(), 0);
   game->MoveClock(kDay);
+  VideoManager::Instance().PreLoadVideo();  // Yesterday's ads have expired.
+  game->Frames(kSecond);
   EXPECT_GT(StepsToTrigger(), 0);
 }
 

@@ -4,14 +4,17 @@
 #include <string_view>
 
 #include "app/profile/PlayerInfoManager.h"
+#include "app/saved/KeyConfig.h"
+#include "app/saved/SavedRecord.h"
 #include "app/utils/StringUtils.h"
+#include "engine/guide/GuideManager.h"
 #include "services/props/PropManager.h"
-#include "support/GameTest.h"
+#include "support/StartedGameTest.h"
 
 namespace tavinore {
 
 // The game at its home screen, for the features that hand out gold and props.
-class RewardTest : public GameTest {
+class RewardTest : public StartedGameTest {
  protected:
   static constexpr int kSecond = Driver::kFramesPerSecond;
   static constexpr double kDay = 24 * 60 * 60;
@@ -20,18 +23,18 @@ class RewardTest : public GameTest {
   using Purse = std::map<int, int>;
 
   void SetUp() override {
-    GameTest::SetUp();
-    GoHome();
+    StartedGameTest::SetUp();
+    // A player who has been through the guide.
+    SavedRecord::Save(KeyConfig::Guide_Key, GuideInfo{GuideState::Guide_End2, true}, "");
+    Restart();
     expected = Held();
   }
 
-  void GoHome() {
-    game->Until("UIBottomMenu");
-    game->Frames(kSecond);
-  }
   void Restart(double secondsAway = 0) {
     game->Restart(secondsAway);
-    GoHome();
+    WaitForStart();
+    game->Show("UIBottomMenu");
+    game->Frames(kSecond);
   }
   void OpenFromHome(std::string_view button, std::string_view screen) {
     game->Tap("UIHome", button);
