@@ -9,6 +9,7 @@
 
 #include "playtest/Driver.h"
 #include "support/TemporaryDirectory.h"
+#include "platform/core/Global.h"
 
 namespace tavinore {
 
@@ -27,7 +28,14 @@ class GameTest : public testing::Test {
     SetTimeZone(_outerTimeZone);
   }
 
-  void SetUp() override { game.emplace(options); }
+  void SetUp() override {
+    if (!newPlayer) {
+      Prefs::Open(data.Path());
+      Prefs::SetString("Guide_Key", R"({"guideState":7,"freezeGuide":true})");
+      DestroyGlobals();
+    }
+    game.emplace(options);
+  }
   void TearDown() override {
     if (!game) return;
     game->Quit();
@@ -43,6 +51,7 @@ class GameTest : public testing::Test {
   Driver::Options options{.dataDirectory = data.Path(), .time = kStartTime};
   std::optional<Driver> game;
   int expectedFaults = 0;
+  bool newPlayer = false;  // Otherwise the guides have been given, and the game starts on the home screen.
 
  private:
   std::optional<std::string> _outerTimeZone;

@@ -13,8 +13,7 @@ class StartedGameTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    SavedRecord::Save(KeyConfig::Guide_Key, GuideInfo{GuideState::Guide_End2, true}, "");
-    Restart();
+    WaitForStart();
   }
 
   void WaitForStart() {

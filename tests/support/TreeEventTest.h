@@ -17,8 +17,6 @@ class TreeEventTest : public StartedGameTest {
  protected:
   void SetUp() override {
     StartedGameTest::SetUp();
-    Prefs::SetString(KeyConfig::Guide_Key, R"({"guideState":7,"freezeGuide":true})");
-    Restart();
     PlayerInfoManager::Instance().SetOpenWeek(true);
     Tree().ResetData();
     Ladder().ResetData();

@@ -15,6 +15,7 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/ui/InputField.h"
 #include "playtest/ScreenCatalog.h"
+#include "app/flow/InitManager.h"
 
 namespace tavinore {
 namespace {
@@ -152,6 +153,9 @@ void Driver::Show(std::string_view screen) {
   const ScreenCatalog catalog = MakeScreenCatalog();
   const auto entry = catalog.find(screen);
   if (entry == catalog.end()) throw std::runtime_error(fmt::format("the catalogue has no screen {}", screen));
+  // The samples need the configuration, and must not be covered by the first screen.
+  Until("UIEffect");
+  WaitUntil([] { return InitManager::Instance().InitFinish; });
   entry->second();
   Until(screen);
 }

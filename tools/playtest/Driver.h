@@ -14,6 +14,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Scene.h"
 #include "playtest/VisibleNodes.h"
+#include "playtest/GameView.h"
 
 namespace tavinore {
 
@@ -69,6 +70,10 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, int moves = 8);
   // Whatever lies on top at the node's centre gets the touch.
   void Tap(std::string_view screen, std::string_view node);
+  // Drags that slot's group until its shape's origin lies on the cell, and gives the finger's place. Drop also
+  // releases it there.
+  Vec2 Carry(int slot, Block origin);
+  void Drop(int slot, Block origin);
   void Back();
   void Type(std::string_view text);
 
@@ -89,6 +94,7 @@ class Driver {
   VisibleNode Find(std::string_view screen, std::string_view node) const;
   bool IsVisible(std::string_view screen, std::string_view node) const;
   std::string Text(std::string_view screen, std::string_view node) const;
+  GameView Game() const;
   std::optional<Prefs::Value> Pref(std::string_view key) const;
   Bitmap Capture();
   void Shot(const std::filesystem::path& file);

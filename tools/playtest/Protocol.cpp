@@ -52,6 +52,49 @@ void Nodes(Call call) {
   }
 }
 
+// The slot, row and column of a drop.
+std::pair<int, Block> Placement(Arguments& arguments) {
+  const int slot = arguments.Count();
+  const auto coordinate = [&arguments] { return static_cast<int>(std::clamp(arguments.Number(), -99.0, 99.0)); };
+  return {slot, Block{coordinate(), coordinate()}};
+}
+
+void Drop(Call call) {
+  const auto [slot, origin] = Placement(call.arguments);
+  call.driver.Drop(slot, origin);
+}
+
+void Carry(Call call) {
+  const auto [slot, origin] = Placement(call.arguments);
+  const Vec2 finger = call.driver.Carry(slot, origin);
+  call.reply["finger"] = {finger.x, finger.y};
+}
+
+void Game(Call call) {
+  const GameView game = call.driver.Game();
+  Reply groups = Reply::array();
+  for (const GameView::Group& group : game.groups) {
+    Reply cells = Reply::array();
+    for (const Block cell : group.shape.Offsets()) cells.push_back({cell.row, cell.column});
+    groups.push_back({{"slot", group.slot}, {"id", group.id}, {"color", group.color}, {"cells", cells}});
+  }
+  Reply props = Reply::array();
+  for (const BlockGameItem& prop : game.props) {
+    props.push_back({{"row", prop.block.row}, {"column", prop.block.column}, {"type", prop.type}, {"value", prop.value}});
+  }
+  call.reply.update({{"state", game.state},
+                     {"board", game.board},
+                     {"painted", game.painted},
+                     {"score", game.data.nowScore},
+                     {"combo", game.data.comboData._comboCnt},
+                     {"energy", game.data.energy},
+                     {"maxEnergy", game.data.maxEnergy},
+                     {"inFreeze", game.data.inFreeze},
+                     {"remainFreezeCnt", game.data.remainFreezeCnt},
+                     {"groups", groups},
+                     {"props", props}});
+}
+
 void Pref(Call call) {
   Reply& value = call.reply["value"];
   if (const auto held = call.driver.Pref(call.arguments.Rest())) {
@@ -77,10 +120,13 @@ const std::map<std::string_view, void (*)(Call)> kCommands{
        LocalAds::SetMode(static_cast<LocalAds::Mode>(call.arguments.Choice({"fill", "none", "fail"})));
      }},
     {"back", [](Call call) { call.driver.Back(); }},
+    {"carry", Carry},
     {"clock", [](Call call) { call.driver.MoveClock(call.arguments.Number()); }},
     {"down", [](Call call) { call.driver.Down(call.arguments.Point()); }},
     {"drag", Drag},
+    {"drop", Drop},
     {"frames", [](Call call) { call.driver.Frames(call.arguments.Count()); }},
+    {"game", Game},
     {"move", [](Call call) { call.driver.Move(call.arguments.Point()); }},
     {"network", [](Call call) { call.driver.SetNetwork(call.arguments.Choice({"off", "on"}) == 1); }},
     {"nodes", Nodes},

@@ -174,6 +174,7 @@ ScreenCatalog MakeScreenCatalog() {
   };
   catalog["UIDecrypt"] = [] { Show<UIDecrypt>(); };
   catalog["UIEffect"] = [] { Show<UIEffect>(); };
+  catalog["UIGame"] = [] { SceneManager::Instance().GoGame(GameMode::Normal); };
   catalog["UIGameResult"] = [] { ShowGameResult(); };
   catalog["UIGameDie"] = [] { Show<UIGameDie>(GameMode::Normal); };
   catalog["UIGameGuide"] = [] { ShowRefreshLesson(); };
@@ -193,7 +194,7 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UIFreeGold"] = [] { Show<UIFreeGold>(); };
   catalog["UIGameSet"] = [] { Show<UIGameSet>(); };
   catalog["UIGM"] = [] { Show<UIGM>(); };
-  catalog["UIHome"] = [] { Show<UIHome>(); };
+  catalog["UIHome"] = [] { SceneManager::Instance().GoHome(); };
   catalog["UILanguage"] = [] { Show<UILanguage>(); };
   catalog["UIMoreGame"] = [] { Show<UIMoreGame>(); };
   catalog["UINoWeb"] = [] { Show<UINoWeb>(); };
@@ -207,6 +208,10 @@ ScreenCatalog MakeScreenCatalog() {
   catalog["UITree"] = ShowInTreeEvent<UITree>;
   catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
   catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };
+  catalog["UITreeGame"] = [] {
+    OpenTreeEvent();
+    SceneManager::Instance().GoGame(GameMode::Tree);
+  };
   catalog["UITreeGameResult"] = [] { ShowTreeGameResult(); };
   catalog["UITreeRank"] = ShowInTreeEvent<UITreeRank>;
   catalog["UITreeRule"] = [] { Show<UITreeRule>(); };

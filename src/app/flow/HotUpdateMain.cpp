@@ -13,6 +13,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/host/Host.h"
 #include "services/effects/UIEffect.h"
+#include "app/flow/SceneManager.h"
 
 namespace tavinore::HotUpdateMain {
 namespace {
@@ -26,7 +27,13 @@ Task<> EnterGame() {
   UIManager::Instance().ShowUI<UIBg>();
   AudioManager::Instance().PlayMusic(std::string(MusicConfig::Audio_Bgm));
   InitManager::Instance().InitAll();
-  co_await WaitUntil([] { return InitManager::Instance().InitFinish; });
+  if (GuideManager::Instance().NeedGuide()) {
+    // Unlike the home screen, the game cannot be shown before the configuration and the saved data are there.
+    co_await WaitUntil([] { return InitManager::Instance().InitFinish; });
+    co_await SceneManager::Instance().GoGame(GameMode::Normal);
+  } else {
+    co_await SceneManager::Instance().GoHome();
+  }
   UIManager::Instance().ShowUI<UIEffect>();
   InitManager::Instance().InitGameService();
   GameManager::Instance().LoginSuccess();

@@ -16,12 +16,21 @@
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
 #include "tree/ui/UITreeTip.h"
+#include "normal/UIGame.h"
+#include "tree/screen/UITreeGame.h"
 
 namespace tavinore {
 
-Task<> SceneManager::GoGame(GameMode /*gameMode*/) {
-  UIManager::Instance().HideUI<UIHome>();
-  co_return;
+Task<> SceneManager::GoGame(GameMode gameMode) {
+  UIManager& ui = UIManager::Instance();
+  if (gameMode == GameMode::Normal) {
+    co_await LoadNormalGameInfo();
+    if (!co_await ui.ShowUI<UIGame>()) co_return;
+  } else if (gameMode == GameMode::Tree) {
+    co_await LoadTreeGameInfo();
+    if (!co_await ui.ShowUI<UITreeGame>()) co_return;
+  }
+  ui.HideUI<UIHome>();
 }
 
 Task<> SceneManager::GoHome() {
@@ -43,8 +52,11 @@ Task<> SceneManager::TreeToHome() {
   ui.HideUI<UITreeRule>();
 }
 
-Task<> SceneManager::GameToTree(GameMode /*gameMode*/) {
-  co_await UIManager::Instance().ShowUI<UITree>();
+Task<> SceneManager::GameToTree(GameMode gameMode) {
+  UIManager& ui = UIManager::Instance();
+  co_await ui.ShowUI<UITree>();
+  if (gameMode == GameMode::Normal) ui.HideUI<UIGame>();
+  if (gameMode == GameMode::Tree) ui.HideUI<UITreeGame>();
 }
 
 Task<> SceneManager::LoadNormalGameInfo() {
@@ -65,12 +77,14 @@ Task<> SceneManager::LoadTreeGameInfo() {
 
 void SceneManager::HideAllGameView() {
   UIManager& ui = UIManager::Instance();
+  ui.HideUI<UIGame>();
   ui.HideUI<UIGameResult>();
   ui.HideUI<UIGameDie>();
 }
 
 void SceneManager::HideAllTreeView() {
   UIManager& ui = UIManager::Instance();
+  ui.HideUI<UITreeGame>();
   ui.HideUI<UIGameMagicTime>();
   ui.HideUI<UITreeExpired>();
   ui.HideUI<UITreeRank>();

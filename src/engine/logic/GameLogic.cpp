@@ -153,10 +153,10 @@ LineClear GameLogic::ClearLines(BlockClearList lines, bool endsFreeze) {
   return clear;
 }
 
-std::optional<LineClear> GameLogic::ClearFullLines() {
+std::optional<LineClear> GameLogic::ClearFullLines(bool endsFreeze) {
   BlockClearList lines = Board().CanClear();
   if (lines.empty()) return std::nullopt;
-  LineClear clear = ClearLines(std::move(lines), true);
+  LineClear clear = ClearLines(std::move(lines), endsFreeze);
   SaveGameData();
   return clear;
 }
@@ -243,6 +243,19 @@ bool GameLogic::CanShowVideoAd() const {
 void GameLogic::CountRevive(bool paidByVideo) {
   if (paidByVideo) ++_gameData.videoCnt;
   ++_gameData.reviveCnt;
+}
+
+std::vector<Block> GameLogic::ReviveCells() {
+  // clang-format off
+  return {{3, 3}, {3, 4}, {4, 3}, {4, 4},
+          {2, 2}, {2, 3}, {2, 4}, {2, 5}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {3, 2}, {3, 5}, {4, 2}, {4, 5},
+          {1, 3}, {1, 4}, {3, 1}, {3, 6}, {4, 1}, {4, 6}, {6, 3}, {6, 4}};
+  // clang-format on
+}
+
+void GameLogic::ClearCells(const std::vector<Block>& cells) {
+  for (const Block cell : cells) Board().UpdateMapColor(cell, BlockColor::None);
+  SaveGameData();
 }
 
 void GameLogic::UsePropSuccess(int propid) {

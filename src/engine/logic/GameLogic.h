@@ -85,8 +85,8 @@ class GameLogic {
   // Spends a turn of the freeze; true when it was the last, and EndFreeze is due.
   bool NextFreeze();
   void EndFreeze();
-  // Clears every full line as one step of the combo, as at the end of a freeze.
-  std::optional<LineClear> ClearFullLines();
+  // Clears every full line as one step of the combo, at the end of a freeze or in a resumed game.
+  std::optional<LineClear> ClearFullLines(bool endsFreeze);
 
   void CreateCopy() { PlantProp(BlockGameItemType::Copy, 0); }
   std::optional<Block> GetRandomExistBlock() const;
@@ -94,6 +94,9 @@ class GameLogic {
   // Whether a revive may be offered.
   bool CanShowVideoAd() const;
   void CountRevive(bool paidByVideo);
+  // The cells that a revive empties, from the middle of the board outwards.
+  static std::vector<Block> ReviveCells();
+  void ClearCells(const std::vector<Block>& cells);
   // Eases the next deals after a refresh, or after a revive of any kind.
   void UsePropSuccess(int propid);
 

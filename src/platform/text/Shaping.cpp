@@ -80,7 +80,7 @@ ShapedParagraph ShapeParagraph(std::u32string characters) {
 
 }  // namespace
 
-std::vector<ShapedParagraph> Shape(std::string_view text) {
+std::vector<ShapedParagraph> ShapeText(std::string_view text) {
   const std::u32string characters = Utf8::Decode(text);
   std::vector<ShapedParagraph> paragraphs;
   for (std::size_t begin = 0; begin <= characters.size();) {

@@ -30,6 +30,6 @@ struct ShapedParagraph {
 };
 
 // At least one paragraph, also for the empty text.
-std::vector<ShapedParagraph> Shape(std::string_view text);
+std::vector<ShapedParagraph> ShapeText(std::string_view text);
 
 }  // namespace tavinore

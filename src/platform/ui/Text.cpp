@@ -26,7 +26,7 @@ void Text::ShownTextChanged() {
 
 const TextLayout& Text::LaidOut() const {
   const Vec2 box = Size();
-  if (!_shaped) _shaped = std::make_shared<const std::vector<ShapedParagraph>>(Shape(ShownText()));
+  if (!_shaped) _shaped = std::make_shared<const std::vector<ShapedParagraph>>(ShapeText(ShownText()));
   if (!_layout || box != _layoutBox) {
     _layout = std::make_shared<const TextLayout>(TextLayout::Fit(*_shaped, _style, box));
     _layoutBox = box;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/board/Block.h"
+#include "platform/ui/Image.h"
+#include "play/board/BoardPart.h"
+
+namespace tavinore {
+
+// What the board shows under a dragged group: where it would land, the lines it would complete and their score,
+// the props it would take, and a warning when no other group would fit afterwards. Also the hint for a group that
+// fits in only one place.
+class DropPreview : public BoardPart {
+ public:
+  using BoardPart::BoardPart;
+
+  // In place of the last preview. A group without cells shows nothing.
+  void Show(const BlockList& group);
+  void Restore() { Show({}); }
+  void ShowTip(const std::vector<Block>& cells);
+
+ private:
+  void PreviewScore(const BlockList& group, const BlockClearList& lines);
+  bool WouldEndTheGame(const BlockList& group, bool canCopy, int addEnergy) const;
+  void ShowDieTime(bool show);
+
+  bool _danger = false;
+  bool _overEnergy = false;
+  Ref<Node> _previewScoreObj;
+  Ref<Image> img_dieTime = Find<Image>("@img_dieTime");
+};
+
+}  // namespace tavinore

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/logic/GameLogic.h"
+#include "play/board/BoardPart.h"
+
+namespace tavinore {
+
+// A freeze on screen: its start when the bar is full, its turns, and the sweep that clears every full line at its
+// end.
+class FreezeSequence : public BoardPart {
+ public:
+  using BoardPart::BoardPart;
+
+  // A turn is spent only for a drop that was made in the freeze, and only once.
+  void OnTurnPlayed() { _turnPlayed = true; }
+  void SpendPlayedTurn();
+  // After a gain of energy: spends a played turn, or starts a freeze if the bar is full and `mayStart`.
+  void CheckFreeze(bool mayStart);
+  // The board loses its full lines at once; the screen follows.
+  void SweepFullLines(bool endsFreeze);
+  void RefreshFreezeBlockEffect();
+
+ private:
+  void StartFreeze();
+  void ShowRecord();
+  Task<> OnFreezeClear(LineClear clear);
+  Task<> ShowFreezeClearAni(BlockClearList lines);
+
+  bool _turnPlayed = false;
+};
+
+}  // namespace tavinore

@@ -1,0 +1,70 @@
+#include "tree/screen/CardEffects.h"
+
+#include "app/config/MusicConfig.h"
+#include "framework/ui/UIManager.h"
+#include "play/board/BoardParts.h"
+#include "tree/cards/UIGameMagicTime.h"
+#include "tree/game/TreeCardManager.h"
+#include "tree/game/TreeGameConfigManager.h"
+
+namespace tavinore {
+namespace {
+
+constexpr Seconds kBetweenChoices = 1s;
+
+bool IsChoicePending() { return TreeCardManager::Instance().CanOpenCard(); }
+
+}  // namespace
+
+bool CardEffects::IsBusy() const { return _applying || IsChoicePending(); }
+
+void CardEffects::ShowCard() {
+  if (_offering.IsIdle()) _offering.Start(CheckShowCard());
+}
+
+Task<> CardEffects::CheckShowCard() {
+  UIManager& ui = UIManager::Instance();
+  co_await WaitUntil([&] {
+    const bool free = Screen().CheckGame() && !Parts().slots.IsDrag() && ui.GetScriptListByLayer(UILayer::Dialog).empty();
+    return !IsChoicePending() || (free && !_applying);
+  });
+  if (IsChoicePending()) ui.ShowUI<UIGameMagicTime>();
+}
+
+Task<> CardEffects::Apply(int cardId) {
+  _applying = true;
+  const CardRule* rule = TreeGameConfigManager::Instance().GetCardRuleByCardId(cardId);
+  const CardType type = rule ? rule->cardType : CardType::PlaceHolder;
+  if (type == CardType::ReviveProp) {
+    co_await Parts().gameOver.Revive();
+  } else if (type == CardType::GetEnergy) {
+    co_await AddEnergyByProp(rule->param);
+  } else if (type > CardType::Start && type < CardType::PlaceHolder) {
+    PlaySound(MusicConfig::Audio_CardEffect);
+    Run(PlayOnce(type == CardType::Block_Reduce ? sp_cardBlockEffect : sp_cardEffect, rule->aniName));
+  }
+  co_await Delay(kBetweenChoices);
+  _applying = false;
+  ShowCard();
+  co_await Parts().gameOver.CheckDie(false);
+}
+
+Task<> CardEffects::AddEnergyByProp(int energy) {
+  co_await Parts().energy.AddEnergyByGet(energy, Parts().board.Center());
+  Parts().freeze.CheckFreeze(true);
+  Parts().slots.CheckBlockVisible();
+}
+
+Task<> CardEffects::PlayOnce(Ref<Skeleton> effect, std::string aniName) {
+  effect->SetActive(true);
+  co_await Delay(effect->Play(aniName).Duration());
+  if (effect->CurrentClip() == aniName) effect->SetActive(false);
+}
+
+void CardEffects::Reset() {
+  _applying = false;
+  _offering.Cancel();
+  for (const Ref<Skeleton>& effect : {sp_cardEffect, sp_cardBlockEffect, sp_diamondCard}) effect->SetActive(false);
+}
+
+}  // namespace tavinore
