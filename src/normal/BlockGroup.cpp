@@ -6,7 +6,9 @@
 namespace tavinore {
 
 // A lesson that starts in the middle of a drag waits for the next lift.
-bool BlockGroup::CanCarry() const { return !GuideManager::Instance().InFreezeGuide(); }
+bool BlockGroup::CanCarry() const {
+  return !GuideManager::Instance().InFreezeGuide();
+}
 
 bool BlockGroup::CanPreview(const std::vector<Block>& cells) const {
   const GuideManager& guide = GuideManager::Instance();

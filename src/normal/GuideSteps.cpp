@@ -19,7 +19,9 @@ constexpr Seconds kPresetGrow = 250ms;
 constexpr Seconds kBeforePropLesson = 500ms;
 constexpr const char* kPulseTimer = "guide_ani";
 
-GuideManager& Guide() { return GuideManager::Instance(); }
+GuideManager& Guide() {
+  return GuideManager::Instance();
+}
 
 }  // namespace
 
@@ -78,7 +80,11 @@ Task<> GuideSteps::ShowBlockGuide(int framesBefore) {
 
 void GuideSteps::Pulse() {
   const DraggableGroup* group = Parts().slots.GroupIn(GuideManager::kSlot);
-  if (group) group->Root()->Scale(kPulseScale, kPulse / 2).Then(DraggableGroup::kRestScale, kPulse / 2).SetEase(Ease::Linear);
+  if (group)
+    group->Root()
+        ->Scale(kPulseScale, kPulse / 2)
+        .Then(DraggableGroup::kRestScale, kPulse / 2)
+        .SetEase(Ease::Linear);
 }
 
 Task<> GuideSteps::StartPropLesson() {

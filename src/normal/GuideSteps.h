@@ -8,8 +8,8 @@
 
 namespace tavinore {
 
-// The guides on the game screen: each main step's preset board with a ghost that glides to the target again and
-// again, and the screen's side of the two lessons, which the guide popup explains.
+// The guides on the game screen: each main step's preset board with a ghost that glides to the target again
+// and again, and the screen's side of the two lessons, which the guide popup explains.
 class GuideSteps : public BoardPart {
  public:
   using BoardPart::BoardPart;

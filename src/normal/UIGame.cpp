@@ -16,7 +16,10 @@ namespace tavinore {
 
 UIGame::UIGame()
     : BoardScreen("Assets/AssetPackage/Game/Game/UI/GameView.prefab", BlockGameManager::Instance(),
-                  {.mode = GameMode::Normal, .frostTimer = "refreshFreezeBlock", .previewAlpha = 0.5F, .announcesCopyProps = true}) {}
+                  {.mode = GameMode::Normal,
+                   .frostTimer = "refreshFreezeBlock",
+                   .previewAlpha = 0.5F,
+                   .announcesCopyProps = true}) {}
 
 UIGame::~UIGame() = default;
 
@@ -27,7 +30,8 @@ void UIGame::OnInit() {
 }
 
 void UIGame::OnShow() {
-  ListenWhileShown(Events::Guide_Step, [this](const gameconf::GuideConfDefine* step) { _guide->OnGuideStep(step); });
+  ListenWhileShown(Events::Guide_Step,
+                   [this](const gameconf::GuideConfDefine* step) { _guide->OnGuideStep(step); });
   ListenWhileShown(Events::Guide_Step_Freeze, [this](bool started) { _guide->ShowMask(started); });
   ListenWhileShown(Events::Guide_Success, [this] { _guide->OnGuideSuccess(); });
   BoardScreen::OnShow();
@@ -37,12 +41,15 @@ void UIGame::BeforeNewGame() {
   if (GuideManager::Instance().NeedGuide()) GuideManager::Instance().StartGuide();
 }
 
-void UIGame::OnClearScene() { _guide->EndLessons(); }
+void UIGame::OnClearScene() {
+  _guide->EndLessons();
+}
 
 void UIGame::AddMarkers() {
   const std::vector<Player>& ladder = GameRankManager::Instance().GetInfo().playerList;
   for (auto player = ladder.rbegin(); player != ladder.rend(); ++player) {
-    if (!player->self && player->score > Logic().Data().nowScore) Parts().rankBar.Add(std::make_unique<UIRankItem>(*this, *player));
+    if (!player->self && player->score > Logic().Data().nowScore)
+      Parts().rankBar.Add(std::make_unique<UIRankItem>(*this, *player));
   }
   Parts().rankBar.Add(std::make_unique<UIRankEnergyItem>(*this));
 }
@@ -56,11 +63,17 @@ std::unique_ptr<DraggableGroup> UIGame::MakeGroup(const BlockGroupCacheItem& ite
   return std::make_unique<BlockGroup>(*this, item, Logic().Config().GetBlockShapeById(item.id), *_guide);
 }
 
-bool UIGame::HasPlayedBefore() { return PlayerInfoManager::Instance().GetGameCnt() > 0; }
+bool UIGame::HasPlayedBefore() {
+  return PlayerInfoManager::Instance().GetGameCnt() > 0;
+}
 
-int UIGame::BestScore() const { return PlayerInfoManager::Instance().GetMaxScore(); }
+int UIGame::BestScore() const {
+  return PlayerInfoManager::Instance().GetMaxScore();
+}
 
-void UIGame::ShowResult() { UIManager::Instance().ShowUI<UIGameResult>(); }
+void UIGame::ShowResult() {
+  UIManager::Instance().ShowUI<UIGameResult>();
+}
 
 void UIGame::OnFreezeStart(bool /*extended*/) {
   if (GuideManager::Instance().NeedFreezeGuide()) RunInGame(_guide->StartFreezeLesson());

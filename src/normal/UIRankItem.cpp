@@ -18,7 +18,8 @@ constexpr Seconds kVanish = 200ms;
 UIRankItem::UIRankItem(BoardScreen& screen, const Player& player)
     : RankMarker(screen, BlockGameConfig::RankItemPrefab, kRobotHeight) {
   Find<Image>("root/@img_head")->SetNativeSprite(HeadSpritePath(player.head));
-  Find<Text>("root/@txt_rank")->SetText(QuickUtils::GetRankName(GameRankManager::Instance().GetRankByScore(player.score)));
+  Find<Text>("root/@txt_rank")
+      ->SetText(QuickUtils::GetRankName(GameRankManager::Instance().GetRankByScore(player.score)));
   Find<Text>("root/@txt_rankScore")->SetNumber(player.score);
   sp_head->SetActive(false);
   WaitAt(player.score);

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Global.h"
 #include "playtest/Driver.h"
 #include "support/TemporaryDirectory.h"
-#include "platform/core/Global.h"
 
 namespace tavinore {
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/flow/HotUpdateMain.h"
+#include "app/flow/InitManager.h"
 #include "platform/core/Log.h"
 #include "platform/host/Window.h"
 #include "platform/scene/Pointer.h"
@@ -15,7 +16,6 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/ui/InputField.h"
 #include "playtest/ScreenCatalog.h"
-#include "app/flow/InitManager.h"
 
 namespace tavinore {
 namespace {

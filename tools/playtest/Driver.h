@@ -13,8 +13,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Scene.h"
-#include "playtest/VisibleNodes.h"
 #include "playtest/GameView.h"
+#include "playtest/VisibleNodes.h"
 
 namespace tavinore {
 
@@ -70,8 +70,8 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, int moves = 8);
   // Whatever lies on top at the node's centre gets the touch.
   void Tap(std::string_view screen, std::string_view node);
-  // Drags that slot's group until its shape's origin lies on the cell, and gives the finger's place. Drop also
-  // releases it there.
+  // Drags that slot's group until its shape's origin lies on the cell, and gives the finger's place. Drop
+  // also releases it there.
   Vec2 Carry(int slot, Block origin);
   void Drop(int slot, Block origin);
   void Back();

@@ -19,7 +19,8 @@ BoardScreen& ShownBoard() {
 
 GameView Driver::Game() const {
   const BoardScreen& screen = ShownBoard();
-  GameView view{.state = screen.State(), .data = screen.Logic().Data(), .props = screen.Logic().Props().All()};
+  GameView view{
+      .state = screen.State(), .data = screen.Logic().Data(), .props = screen.Logic().Props().All()};
   for (const Block cell : kAllBlocks) {
     view.board[cell.Index()] = GameAlgorithm::Instance().GetColor(cell);
     view.painted[cell.Index()] = screen.Parts().board.PaintedColor(cell);
@@ -55,6 +56,8 @@ Vec2 Driver::Carry(int slot, Block origin) {
   return point;
 }
 
-void Driver::Drop(int slot, Block origin) { Up(Carry(slot, origin)); }
+void Driver::Drop(int slot, Block origin) {
+  Up(Carry(slot, origin));
+}
 
 }  // namespace tavinore

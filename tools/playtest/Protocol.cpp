@@ -55,7 +55,9 @@ void Nodes(Call call) {
 // The slot, row and column of a drop.
 std::pair<int, Block> Placement(Arguments& arguments) {
   const int slot = arguments.Count();
-  const auto coordinate = [&arguments] { return static_cast<int>(std::clamp(arguments.Number(), -99.0, 99.0)); };
+  const auto coordinate = [&arguments] {
+    return static_cast<int>(std::clamp(arguments.Number(), -99.0, 99.0));
+  };
   return {slot, Block{coordinate(), coordinate()}};
 }
 
@@ -80,7 +82,8 @@ void Game(Call call) {
   }
   Reply props = Reply::array();
   for (const BlockGameItem& prop : game.props) {
-    props.push_back({{"row", prop.block.row}, {"column", prop.block.column}, {"type", prop.type}, {"value", prop.value}});
+    props.push_back(
+        {{"row", prop.block.row}, {"column", prop.block.column}, {"type", prop.type}, {"value", prop.value}});
   }
   call.reply.update({{"state", game.state},
                      {"board", game.board},

@@ -4,6 +4,7 @@
 #include "app/flow/GameDecryptionServices.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/InitManager.h"
+#include "app/flow/SceneManager.h"
 #include "app/flow/UIBg.h"
 #include "app/utils/TimeUtils.h"
 #include "engine/guide/GuideManager.h"
@@ -13,7 +14,6 @@
 #include "platform/assets/Assets.h"
 #include "platform/host/Host.h"
 #include "services/effects/UIEffect.h"
-#include "app/flow/SceneManager.h"
 
 namespace tavinore::HotUpdateMain {
 namespace {

@@ -5,19 +5,19 @@
 #include "engine/ladder/GameRankManager.h"
 #include "framework/ui/UIManager.h"
 #include "home/UIHome.h"
+#include "normal/UIGame.h"
 #include "normal/UIGameResult.h"
 #include "normal/popups/UIGameDie.h"
 #include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
 #include "tree/game/TreeGamePropManager.h"
+#include "tree/screen/UITreeGame.h"
 #include "tree/ui/UITree.h"
 #include "tree/ui/UITreeExpired.h"
 #include "tree/ui/UITreeRank.h"
 #include "tree/ui/UITreeRule.h"
 #include "tree/ui/UITreeTip.h"
-#include "normal/UIGame.h"
-#include "tree/screen/UITreeGame.h"
 
 namespace tavinore {
 

@@ -25,7 +25,8 @@ std::optional<Block> CanTouchItem(Vec2 worldPos) {
   for (const Ref<Node>& hit : Scene::Raycast(Scene::WorldToScreen(worldPos))) {
     const Ref<Node> cell = hit->Parent();
     if (cell->Tag() != TagConfig::Touch) continue;
-    return Block{StringExtension::GetFirstId(cell->Name(), '_'), StringExtension::GetSecondId(cell->Name(), '_')};
+    return Block{StringExtension::GetFirstId(cell->Name(), '_'),
+                 StringExtension::GetSecondId(cell->Name(), '_')};
   }
   return std::nullopt;
 }
@@ -91,7 +92,8 @@ void DraggableGroup::DealInitDrag(const PointerEvent& pointer) {
   _game.OnGroupLifted();
 
   const auto placements = GameAlgorithm::Instance().Algorithm_Placements(_shape);
-  if (placements.size() == 1) EventManager::Instance().DispatchEvent(Events::Tip_Block_Down, placements.front());
+  if (placements.size() == 1)
+    EventManager::Instance().DispatchEvent(Events::Tip_Block_Down, placements.front());
 }
 
 void DraggableGroup::DealDrag(const PointerEvent& pointer) {

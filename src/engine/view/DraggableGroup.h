@@ -23,9 +23,9 @@ class GroupHost {
   ~GroupHost() = default;
 };
 
-// A group that waits in a slot, for the player to lift, drag and release. It turns the touch into three events: a
-// hint at the lift, a preview whenever it comes over other cells, and the drop, without cells when it is refused.
-// Each mode derives its own, to say when a drag or a drop is not allowed.
+// A group that waits in a slot, for the player to lift, drag and release. It turns the touch into three
+// events: a hint at the lift, a preview whenever it comes over other cells, and the drop, without cells when
+// it is refused. Each mode derives its own, to say when a drag or a drop is not allowed.
 class DraggableGroup {
  public:
   static constexpr float kRestScale = 0.5F;
@@ -72,7 +72,9 @@ class DraggableGroup {
   void SetFlight(Vec2 offset, float scale);
   // The board cells under the group; none unless each can take a block.
   std::vector<Block> CellsUnder() const;
-  BlockList ListOf(std::vector<Block> cells) const { return {_item.id, std::move(cells), _item.index, _item.color}; }
+  BlockList ListOf(std::vector<Block> cells) const {
+    return {_item.id, std::move(cells), _item.index, _item.color};
+  }
 
   GroupHost& _game;
   BlockGroupCacheItem _item;

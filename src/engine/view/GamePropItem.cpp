@@ -8,7 +8,8 @@
 namespace tavinore {
 
 GamePropItem::GamePropItem(const BlockGameItem& item, const Ref<Node>& parent, Vec2 position)
-    : _path(item.type == BlockGameItemType::Copy ? BlockGameConfig::CopyItemPrefab : BlockGameConfig::EnergyItemPrefab),
+    : _path(item.type == BlockGameItemType::Copy ? BlockGameConfig::CopyItemPrefab
+                                                 : BlockGameConfig::EnergyItemPrefab),
       _root(ResManager::Instance().Spawn(_path, parent)),
       _sp(_root->FindFirst<Skeleton>()) {
   _root->SetWorldPosition(position);
@@ -27,6 +28,8 @@ void GamePropItem::OnIdle() {
   if (std::exchange(_preview, false)) _sp->Play("show2");
 }
 
-void GamePropItem::Recyle() const { PoolManager::Instance().PushObject(_path, _root); }
+void GamePropItem::Recyle() const {
+  PoolManager::Instance().PushObject(_path, _root);
+}
 
 }  // namespace tavinore

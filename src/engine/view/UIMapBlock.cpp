@@ -37,16 +37,20 @@ void UIMapBlock::UpdateAlpha(float alpha) {
 void UIMapBlock::DealFreeze(bool isFreeze) {
   img_freeze->SetActive(isFreeze);
   if (isFreeze || !_freezeSp) return;
-  PoolManager::Instance().PushObject(BlockGameConfig::BlockFreezeIdleAnimationPrefab, std::exchange(_freezeSp, {}));
+  PoolManager::Instance().PushObject(BlockGameConfig::BlockFreezeIdleAnimationPrefab,
+                                     std::exchange(_freezeSp, {}));
 }
 
 void UIMapBlock::ShowFreezeEffect() {
   if (!img_freeze->IsActive()) return;
-  if (!_freezeSp) _freezeSp = ResManager::Instance().Spawn(BlockGameConfig::BlockFreezeIdleAnimationPrefab, img_freeze);
+  if (!_freezeSp)
+    _freezeSp = ResManager::Instance().Spawn(BlockGameConfig::BlockFreezeIdleAnimationPrefab, img_freeze);
   _freezeSp->FindFirst<Skeleton>()->Play("show1");
 }
 
-void UIMapBlock::ShowPreviewEffect(std::string_view path) { ShowSprite(img_previewEffect, path); }
+void UIMapBlock::ShowPreviewEffect(std::string_view path) {
+  ShowSprite(img_previewEffect, path);
+}
 
 void UIMapBlock::DownReset() {
   UpdateAlpha(1);
@@ -56,7 +60,10 @@ void UIMapBlock::DownReset() {
 void UIMapBlock::ShowProp(bool show) {
   if (!show) return TransformExtension::RemoveAllChildren(go_prop);
   if (go_prop->ChildCount() > 0) return;
-  ResManager::Instance().Spawn(BlockGameConfig::GameLuckyPrefab, go_prop)->FindFirst<Skeleton>()->PlayThenLoop("show", "show2");
+  ResManager::Instance()
+      .Spawn(BlockGameConfig::GameLuckyPrefab, go_prop)
+      ->FindFirst<Skeleton>()
+      ->PlayThenLoop("show", "show2");
 }
 
 void UIEffectMapBlock::ShowEffect(GameMapItemState state, std::string_view path) {

@@ -13,7 +13,8 @@ class UIMapBlock : public CompBase {
   using CompBase::CompBase;
 
   int GetColor() const { return _color; }
-  // The cell looks frozen with `isFreeze`, or when the colour is Freeze. A colour without a sprite is ignored.
+  // The cell looks frozen with `isFreeze`, or when the colour is Freeze. A colour without a sprite is
+  // ignored.
   void UpdateColor(int color, bool isFreeze = false, float alpha = 1);
   void UpdateAlpha(float alpha);
   // An outline over the cell, until DownReset.

@@ -56,8 +56,8 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   return glyphs;
 }
 
-// The main font's ligatures blur together under an outline, and take the dot off a Turkish i. Turning the feature
-// off would be plainer, but raqm 0.7 leaks its list of features at every use.
+// The main font's ligatures blur together under an outline, and take the dot off a Turkish i. Turning the
+// feature off would be plainer, but raqm 0.7 leaks its list of features at every use.
 void PartLigatures(std::u32string& characters) {
   constexpr char32_t kNonJoiner = 0x200C;
   constexpr std::u32string_view kSeconds = U"bfhijklt";

@@ -44,12 +44,15 @@ void BlockSlots::CheckCreateNewBlock() {
 }
 
 void BlockSlots::FillAround(const BlockList& returned) {
-  if (Data().blockGroupItems.size() != 1 || !Data().GroupInSlot(returned.index) || Logic().AnyGroupFits()) return;
+  if (Data().blockGroupItems.size() != 1 || !Data().GroupInSlot(returned.index) || Logic().AnyGroupFits())
+    return;
   Show(Logic().FillNewBlock(), false);
   if (Data().inFreeze) PlaySound(MusicConfig::Audio_DiamondRefresh);
 }
 
-void BlockSlots::ShowWaitingGroups() { Show(Data().blockGroupItems, false); }
+void BlockSlots::ShowWaitingGroups() {
+  Show(Data().blockGroupItems, false);
+}
 
 void BlockSlots::Show(const std::vector<BlockGroupCacheItem>& groups, bool refresh) {
   for (const BlockGroupCacheItem& item : groups) {
@@ -80,7 +83,9 @@ void BlockSlots::Empty(Slot& slot) {
   if (slot) std::exchange(slot, nullptr)->Recycle();
 }
 
-void BlockSlots::Remove(int index) { Empty(_select.at(index)); }
+void BlockSlots::Remove(int index) {
+  Empty(_select.at(index));
+}
 
 void BlockSlots::ClearBlock() {
   for (Slot& slot : _select) Empty(slot);
@@ -91,7 +96,11 @@ BlockSlots::Slot BlockSlots::MakeGhost(const BlockList& group) {
   Slot ghost = Screen().MakeGroup({group.id, group.color, group.index});
   ghost->EnableTouch(false);
   ghost->UpdateAlpha(kGhostAlpha);
-  ghost->Root()->Scale(DraggableGroup::kRestScale, kGhostPulse).From(kGhostScale).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
+  ghost->Root()
+      ->Scale(DraggableGroup::kRestScale, kGhostPulse)
+      .From(kGhostScale)
+      .SetEase(Ease::Linear)
+      .SetLoops(kForever, LoopType::Yoyo);
   return ghost;
 }
 
@@ -99,7 +108,9 @@ void BlockSlots::PreviewCopy(const BlockList& group) {
   if (!_copySelect) _copySelect = MakeGhost(group);
 }
 
-void BlockSlots::ClearCopyPreviewBlock() { Empty(_copySelect); }
+void BlockSlots::ClearCopyPreviewBlock() {
+  Empty(_copySelect);
+}
 
 void BlockSlots::HoldForCopy(const BlockList& group) {
   Remove(group.index);

@@ -13,7 +13,9 @@ class BlockSlots : public BoardPart {
  public:
   using BoardPart::BoardPart;
 
-  Ref<Node> Holder(bool active, int index) const { return (active ? go_activePoint : go_createPoint)->Child(index); }
+  Ref<Node> Holder(bool active, int index) const {
+    return (active ? go_activePoint : go_createPoint)->Child(index);
+  }
   // The group that the player can pick up there, if any.
   DraggableGroup* GroupIn(int index) const;
   bool IsDrag() const;

@@ -45,12 +45,14 @@ void BoardEffects::Play(std::string_view path, Vec2 position, std::string_view c
 }
 
 Task<> BoardEffects::Spawn(std::string_view path, Vec2 position, std::string_view clip, Setup setup) {
-  const Ref<Skeleton> effect = co_await SkeletalAnimManager::Instance().CreateAnimation(std::string(path), go_effect, position);
+  const Ref<Skeleton> effect =
+      co_await SkeletalAnimManager::Instance().CreateAnimation(std::string(path), go_effect, position);
   if (!clip.empty()) effect->Play(clip);
   if (setup) setup(*effect);
 }
 
-void BoardEffects::PlayWithText(std::string_view path, Vec2 position, std::string_view clip, int textId, std::string value) {
+void BoardEffects::PlayWithText(std::string_view path, Vec2 position, std::string_view clip, int textId,
+                                std::string value) {
   Play(path, position, clip, [textId, value = std::move(value)](Skeleton& effect) {
     effect.Find<Text>("@txt_label")->SetText(Localized(textId));
     if (!value.empty()) effect.Find<Text>("@txt_value")->SetText(value);
@@ -59,7 +61,8 @@ void BoardEffects::PlayWithText(std::string_view path, Vec2 position, std::strin
 
 void BoardEffects::PlayClearAni(const BlockClear& line, int color) {
   const BoardView& board = Parts().board;
-  const Vec2 middle = (board.GetMapItemPos(line.blocks.front()) + board.GetMapItemPos(line.blocks.back())) / 2;
+  const Vec2 middle =
+      (board.GetMapItemPos(line.blocks.front()) + board.GetMapItemPos(line.blocks.back())) / 2;
   const float angle = line.clearType.type == ClearType::Vertical ? 90 : 0;
   Play(BlockGameConfig::BlockClearPrefab, middle, SkeletalAnimConfig::GetComboClearAnimationName(color),
        [angle](Skeleton& effect) { effect.SetLocalRotation(angle); });
@@ -91,11 +94,13 @@ void BoardEffects::ShakeScreen() {
 void BoardEffects::ShowComboEffect(int combo, Vec2 position) {
   if (combo < 2) return;
   const Vec2 below{std::clamp(position.x, kComboLeft, kComboRight), position.y - kComboDrop};
-  PlayWithText(BlockGameConfig::BlockComboAnimationPrefab, below, "show", kComboText, fmt::format("x{0}", combo));
+  PlayWithText(BlockGameConfig::BlockComboAnimationPrefab, below, "show", kComboText,
+               fmt::format("x{0}", combo));
 }
 
 void BoardEffects::ShowPraise(const LineClear& clear) {
-  const std::string_view praise = SkeletalAnimConfig::GetComboChatAnimationName(clear.Count(), clear.endsFreeze);
+  const std::string_view praise =
+      SkeletalAnimConfig::GetComboChatAnimationName(clear.Count(), clear.endsFreeze);
   PlayWithText(BlockGameConfig::BlockClearChatPrefab, Parts().board.Center(), praise, PraiseText(praise));
   PlaySound(MusicConfig::GetComboChatAnimationName(clear.Count(), clear.endsFreeze));
 }

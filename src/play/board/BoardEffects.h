@@ -19,10 +19,11 @@ class BoardEffects : public BoardPart {
   // Without a clip, the effect plays the one that its view names.
   void Play(std::string_view path, Vec2 position, std::string_view clip = {}, Setup setup = {});
   // With a word and, if it has one, a number.
-  void PlayWithText(std::string_view path, Vec2 position, std::string_view clip, int textId, std::string value = {});
+  void PlayWithText(std::string_view path, Vec2 position, std::string_view clip, int textId,
+                    std::string value = {});
   void PlayClearAni(const BlockClear& line, int color);
-  // What follows the blocks of any clear: the shake, its sound, the flying score, the combo, then the praise and
-  // the all-clear, which it waits for.
+  // What follows the blocks of any clear: the shake, its sound, the flying score, the combo, then the praise
+  // and the all-clear, which it waits for.
   Task<> Celebrate(LineClear clear, Vec2 position);
   void Clear();
 

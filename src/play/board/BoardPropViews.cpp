@@ -22,7 +22,8 @@ void BoardPropViews::ShowAll() {
 }
 
 bool BoardPropViews::PopGamePropItem(BlockGameItemType type) {
-  const std::optional<BlockGameItem> item = Screen().CheckGame() ? Logic().Props().PopItemByType(type) : std::nullopt;
+  const std::optional<BlockGameItem> item =
+      Screen().CheckGame() ? Logic().Props().PopItemByType(type) : std::nullopt;
   if (!item) return false;
   if (type == BlockGameItemType::Copy && Screen().Style().announcesCopyProps) {
     Run(CreateCopyEffect(*item));
@@ -35,7 +36,8 @@ bool BoardPropViews::PopGamePropItem(BlockGameItemType type) {
 
 Task<> BoardPropViews::CreateCopyEffect(BlockGameItem item) {
   const Ref<Skeleton> effect = co_await SkeletalAnimManager::Instance().CreateAnimation(
-      std::string(BlockGameConfig::CopyCreateAnimationPrefab), Parts().effects.Layer(), Parts().rankBar.HeadPosition());
+      std::string(BlockGameConfig::CopyCreateAnimationPrefab), Parts().effects.Layer(),
+      Parts().rankBar.HeadPosition());
   co_await Delay(effect->Play("show").Duration());
   Show(item);
 }
@@ -54,13 +56,15 @@ void BoardPropViews::Show(const BlockGameItem& item) {
   const std::vector<BlockGameItem> there = Logic().Props().Under({item.block}, item.type);
   std::optional<GamePropItem>& view = _gameItemMap[item.block.Index()];
   if (there.empty() || view) return;
-  PlaySound(item.type == BlockGameItemType::Copy ? MusicConfig::Audio_CopyCreate : MusicConfig::Audio_EnergyCreate);
+  PlaySound(item.type == BlockGameItemType::Copy ? MusicConfig::Audio_CopyCreate
+                                                 : MusicConfig::Audio_EnergyCreate);
   view.emplace(there.front(), go_gameItems, Parts().board.GetMapItemPos(item.block));
 }
 
 void BoardPropViews::ShowCovered(const std::vector<Block>& cells) {
   for (const Block cell : kAllBlocks) {
-    if (auto& view = _gameItemMap[cell.Index()]) std::ranges::count(cells, cell) > 0 ? view->OnPreview() : view->OnIdle();
+    if (auto& view = _gameItemMap[cell.Index()])
+      std::ranges::count(cells, cell) > 0 ? view->OnPreview() : view->OnIdle();
   }
 }
 

@@ -9,8 +9,8 @@
 
 namespace tavinore {
 
-// The views of the props on the board. A prop exists as soon as the score earns it, and appears when its marker
-// on the bar above reaches the player's.
+// The views of the props on the board. A prop exists as soon as the score earns it, and appears when its
+// marker on the bar above reaches the player's.
 class BoardPropViews : public BoardPart {
  public:
   using BoardPart::BoardPart;

@@ -31,7 +31,9 @@ BoardScreen* BoardScreen::Shown() {
   return nullptr;
 }
 
-void BoardScreen::InitFindChildren() { _parts = std::make_unique<BoardParts>(*this); }
+void BoardScreen::InitFindChildren() {
+  _parts = std::make_unique<BoardParts>(*this);
+}
 
 void BoardScreen::OnInit() {
   GuiExtension::AddClickEvent(Root()->Find("@btn_set"), [this] {
@@ -45,7 +47,9 @@ void BoardScreen::OnShow() {
     if (screen != this && dynamic_cast<BoardScreen*>(screen)) UIManager::Instance().HideUI(screen->Name());
   }
   AddEventListener();
-  TimerManager::Instance().Add(_traits.frostTimer, kFrostPeriod, [this] { _parts->freeze.RefreshFreezeBlockEffect(); }, TimerManager::kRepeat);
+  TimerManager::Instance().Add(
+      _traits.frostTimer, kFrostPeriod, [this] { _parts->freeze.RefreshFreezeBlockEffect(); },
+      TimerManager::kRepeat);
   ClearScene();
   GameData stored = _logic.StoredGame();
   stored.start ? LoadGameCache(std::move(stored)) : StartGame();
@@ -65,8 +69,10 @@ void BoardScreen::RefreshText() {
 void BoardScreen::AddEventListener() {
   BoardParts& parts = *_parts;
   ListenWhileShown(Events::Block_Down, [&parts](const BlockList& group) { parts.move.OnBlockDown(group); });
-  ListenWhileShown(Events::Preview_Block_Down, [&parts](const BlockPreviewList& preview) { parts.preview.Show(preview.blockList); });
-  ListenWhileShown(Events::Tip_Block_Down, [&parts](const std::vector<Block>& cells) { parts.preview.ShowTip(cells); });
+  ListenWhileShown(Events::Preview_Block_Down,
+                   [&parts](const BlockPreviewList& preview) { parts.preview.Show(preview.blockList); });
+  ListenWhileShown(Events::Tip_Block_Down,
+                   [&parts](const std::vector<Block>& cells) { parts.preview.ShowTip(cells); });
   ListenWhileShown(Events::Game_Replay, [this] {
     SettleMoves();
     if (_logic.Data().start) _logic.GameEnd(false);
@@ -153,7 +159,8 @@ void BoardScreen::ClearScene() {
 }
 
 GameState BoardScreen::State() const {
-  return _gameState == GameState::InGame && _parts->surprise.IsOpening() ? GameState::Wait_Animation : _gameState;
+  return _gameState == GameState::InGame && _parts->surprise.IsOpening() ? GameState::Wait_Animation
+                                                                         : _gameState;
 }
 
 void BoardScreen::SetPhase(GameState state) {
@@ -161,7 +168,9 @@ void BoardScreen::SetPhase(GameState state) {
   if (!CheckGame()) _parts->slots.CancelDrag();
 }
 
-Ref<Node> BoardScreen::GetBlockGroupTrans(bool active, int index) const { return _parts->slots.Holder(active, index); }
+Ref<Node> BoardScreen::GetBlockGroupTrans(bool active, int index) const {
+  return _parts->slots.Holder(active, index);
+}
 
 void BoardScreen::OnGroupLifted() {
   _parts->preview.ShowTip({});

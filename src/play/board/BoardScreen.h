@@ -22,12 +22,12 @@ struct PreviewedClear {
   Vec2 position;
 };
 
-// The game screen of both modes. It starts, resumes and leaves games, and holds the state that says whether the
-// player may move; the work is done by its BoardParts. It decides no rule itself (see GameLogic). A mode derives
-// its own screen and fills in the hooks.
+// The game screen of both modes. It starts, resumes and leaves games, and holds the state that says whether
+// the player may move; the work is done by its BoardParts. It decides no rule itself (see GameLogic). A mode
+// derives its own screen and fills in the hooks.
 //
-// A move goes on after waits while the player is free to act. Every such task runs in the game's scope, and is
-// cancelled, after what it has earned is settled, when the game ends or the screen is left.
+// A move goes on after waits while the player is free to act. Every such task runs in the game's scope, and
+// is cancelled, after what it has earned is settled, when the game ends or the screen is left.
 class BoardScreen : public UIBase, public GroupHost {
  public:
   // How the modes differ in small ways. The rises are world units above the cell that completed the lines.
@@ -79,8 +79,8 @@ class BoardScreen : public UIBase, public GroupHost {
   virtual void OnFreezeStart(bool /*extended*/) {}
   // Play can go on after a revive, a resume or the surprise wheel.
   virtual void OnPlayResumed() {}
-  // Each of these answers whether the mode has taken over: after a move's freeze step, before the end test, and
-  // when no group fits.
+  // Each of these answers whether the mode has taken over: after a move's freeze step, before the end test,
+  // and when no group fits.
   virtual bool TakesOverAfterMove() { return false; }
   virtual bool PostponesEndTest() const { return false; }
   virtual bool TakesOverWhenStuck() { return false; }

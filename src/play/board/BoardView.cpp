@@ -13,7 +13,8 @@ namespace tavinore {
 namespace {
 
 constexpr std::string_view kPreviewOutline = "Assets/AssetPackage/Game/Game/Image/Tip/Preview/tip";
-constexpr std::string_view kFreezePreviewOutline = "Assets/AssetPackage/Game/Game/Image/Tip/FreezePreview/tip";
+constexpr std::string_view kFreezePreviewOutline =
+    "Assets/AssetPackage/Game/Game/Image/Tip/FreezePreview/tip";
 constexpr float kPreviewAlpha = 0.5F;
 
 }  // namespace
@@ -66,7 +67,9 @@ void BoardView::LingerAsTheyAre(const std::vector<Block>& cells) {
   for (const Block cell : cells) Linger(cell, GameAlgorithm::Instance().GetColor(cell));
 }
 
-void BoardView::Release(Block cell) { Linger(cell, BlockColor::None); }
+void BoardView::Release(Block cell) {
+  Linger(cell, BlockColor::None);
+}
 
 void BoardView::ReleaseAll() {
   _lingering.fill(BlockColor::None);
@@ -82,8 +85,8 @@ void BoardView::ShowPreview(const BlockList& group, const BlockClearList& lines,
     _previewed[cell.Index()] = true;
     _map[cell.Index()].UpdateColor(group.color, inFreeze, alpha);
   };
-  const std::vector<std::string> outlines =
-      GameAlgorithm::Instance().GetTipPath(group.blocks, inFreeze ? kFreezePreviewOutline : kPreviewOutline, true);
+  const std::vector<std::string> outlines = GameAlgorithm::Instance().GetTipPath(
+      group.blocks, inFreeze ? kFreezePreviewOutline : kPreviewOutline, true);
   for (std::size_t i = 0; i < outlines.size(); ++i) {
     paint(group.blocks[i], kPreviewAlpha);
     _map[group.blocks[i].Index()].ShowPreviewEffect(outlines[i]);
@@ -99,7 +102,8 @@ void BoardView::ClearPreview() {
   }
 }
 
-void BoardView::ShowOutline(const std::vector<Block>& cells, GameMapItemState state, std::string_view prefix) {
+void BoardView::ShowOutline(const std::vector<Block>& cells, GameMapItemState state,
+                            std::string_view prefix) {
   const std::vector<std::string> outlines = GameAlgorithm::Instance().GetTipPath(cells, prefix, false);
   for (std::size_t i = 0; i < cells.size(); ++i) _effectMap[cells[i].Index()].ShowEffect(state, outlines[i]);
 }

@@ -11,8 +11,8 @@
 namespace tavinore {
 
 // The 64 cells on screen. Nobody paints them directly: each shows the drag preview if there is one, else the
-// board's value, else a block that has left the board and lingers until its effect reaches it. So however moves
-// and effects overlap, the screen comes to rest equal to the board.
+// board's value, else a block that has left the board and lingers until its effect reaches it. So however
+// moves and effects overlap, the screen comes to rest equal to the board.
 class BoardView : public CompBase {
  public:
   explicit BoardView(const Ref<Node>& view);

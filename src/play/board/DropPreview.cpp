@@ -46,13 +46,15 @@ void DropPreview::PreviewScore(const BlockList& group, const BlockClearList& lin
   PoolManager::Instance().PushObject(BlockGameConfig::ScorePrefab, std::exchange(_previewScoreObj, {}));
   // Of the drops in a freeze, only the last one scores.
   const GameData& game = Data();
-  if (lines.empty() || (game.inFreeze && game.remainFreezeCnt != 1)) return Screen().OnPreviewClear(std::nullopt);
+  if (lines.empty() || (game.inFreeze && game.remainFreezeCnt != 1))
+    return Screen().OnPreviewClear(std::nullopt);
 
   const PreviewedClear clear{static_cast<int>(lines.size()), game.comboData.PreviewAdd(true),
                              Parts().board.GetShowWorldPos(group.blocks, lines)};
   const BoardScreen::Traits& style = Screen().Style();
-  _previewScoreObj = Parts().score.CreateLabel(BlockGameConfig::ScorePrefab, Logic().CountAddScore(clear.lineCount, game.inFreeze, clear.combo),
-                                               clear.position + Vec2{0, style.previewRise}, style.previewAlpha);
+  _previewScoreObj = Parts().score.CreateLabel(
+      BlockGameConfig::ScorePrefab, Logic().CountAddScore(clear.lineCount, game.inFreeze, clear.combo),
+      clear.position + Vec2{0, style.previewRise}, style.previewAlpha);
   Screen().OnPreviewClear(clear);
 }
 
@@ -63,7 +65,9 @@ bool DropPreview::WouldEndTheGame(const BlockList& group, bool canCopy, int addE
   if (group.blocks.empty() || game.blockGroupItems.size() <= 1 || game.inFreeze || startsFreeze) return false;
   for (const BlockGroupCacheItem& waiting : game.blockGroupItems) {
     if (waiting.index == group.index && !canCopy) continue;
-    if (GameAlgorithm::Instance().Preview_Algorithm_CanDown(group.blocks, Logic().Config().GetBlockShapeById(waiting.id))) return false;
+    if (GameAlgorithm::Instance().Preview_Algorithm_CanDown(group.blocks,
+                                                            Logic().Config().GetBlockShapeById(waiting.id)))
+      return false;
   }
   return true;
 }

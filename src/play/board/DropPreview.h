@@ -8,9 +8,9 @@
 
 namespace tavinore {
 
-// What the board shows under a dragged group: where it would land, the lines it would complete and their score,
-// the props it would take, and a warning when no other group would fit afterwards. Also the hint for a group that
-// fits in only one place.
+// What the board shows under a dragged group: where it would land, the lines it would complete and their
+// score, the props it would take, and a warning when no other group would fit afterwards. Also the hint for a
+// group that fits in only one place.
 class DropPreview : public BoardPart {
  public:
   using BoardPart::BoardPart;

@@ -38,7 +38,8 @@ void EnergyBar::ShowRecord() {
 
 void EnergyBar::Update() {
   txt_energy->SetText(fmt::format("{0}/{1}", Data().energy, Data().maxEnergy));
-  go_process->TweenValue(_nowProcess, Percent(), kGlide, [this](double value) { UpdateProcessValue(static_cast<float>(value)); });
+  go_process->TweenValue(_nowProcess, Percent(), kGlide,
+                         [this](double value) { UpdateProcessValue(static_cast<float>(value)); });
   UpdateFreezeLayer();
 }
 
@@ -70,7 +71,8 @@ void EnergyBar::ShowDanger(bool danger) {
 }
 
 void EnergyBar::UpdateFrame() {
-  img_energyBg->SetSprite(_danger ? BlockGameConfig::GameDieTimeSprite : BlockGameConfig::GameSuperTimeSprite);
+  img_energyBg->SetSprite(_danger ? BlockGameConfig::GameDieTimeSprite
+                                  : BlockGameConfig::GameSuperTimeSprite);
   img_energyBg->SetActive(_danger || Data().remainFreezeCnt > 0);
 }
 
@@ -95,7 +97,8 @@ Task<> EnergyBar::AddEnergyByGet(int addEnergy, Vec2 from) {
 }
 
 Task<> EnergyBar::ShowEnergyFly(Vec2 pos, Vec2 diffPos, Seconds dt) {
-  const Ref<Node> spark = ResManager::Instance().Spawn(BlockGameConfig::GameEnergyItemPrefab, Parts().effects.Layer());
+  const Ref<Node> spark =
+      ResManager::Instance().Spawn(BlockGameConfig::GameEnergyItemPrefab, Parts().effects.Layer());
   spark->SetWorldPosition(pos);
   spark->Move(pos + diffPos, kScatter).SetEase(Ease::Linear);
   co_await Delay(kScatter);

@@ -18,7 +18,7 @@ constexpr int kLinesOfABigSweep = 5;
 
 void FreezeSequence::CheckFreeze(bool mayStart) {
   if (_turnPlayed) return SpendPlayedTurn();
-  if (!Data().inFreeze) mayStart && Logic().IsBarFull() ? StartFreeze() : Parts().score.CheckMaxScore();
+  if (!Data().inFreeze) mayStart&& Logic().IsBarFull() ? StartFreeze() : Parts().score.CheckMaxScore();
   ShowRecord();
 }
 
@@ -45,7 +45,8 @@ void FreezeSequence::ShowRecord() {
 
 void FreezeSequence::SweepFullLines(bool endsFreeze) {
   Parts().board.LingerAsTheyAre(CellsOf(GameAlgorithm::Instance().CanClear()));
-  if (std::optional<LineClear> clear = Logic().ClearFullLines(endsFreeze)) return Run(OnFreezeClear(std::move(*clear)));
+  if (std::optional<LineClear> clear = Logic().ClearFullLines(endsFreeze))
+    return Run(OnFreezeClear(std::move(*clear)));
   PlaySound(MusicConfig::Audio_DiamondNoClear);
   Parts().score.CheckMaxScore();
 }
@@ -53,7 +54,8 @@ void FreezeSequence::SweepFullLines(bool endsFreeze) {
 Task<> FreezeSequence::OnFreezeClear(LineClear clear) {
   const Vec2 position = Parts().board.GetShowWorldPos(Data().lastClearDownBlock, clear.lines);
   co_await DelayFrame(kFramesBeforeSweep);
-  PlaySound(clear.Count() >= kLinesOfABigSweep ? MusicConfig::Audio_Freeze_End5 : MusicConfig::Audio_Freeze_End);
+  PlaySound(clear.Count() >= kLinesOfABigSweep ? MusicConfig::Audio_Freeze_End5
+                                               : MusicConfig::Audio_Freeze_End);
   co_await ShowFreezeClearAni(clear.lines);
   co_await Parts().effects.Celebrate(clear, position);
   Parts().surprise.CheckSurpriseGet(CellsOf(clear.lines));
@@ -69,7 +71,8 @@ Task<> FreezeSequence::ShowFreezeClearAni(BlockClearList lines) {
       const Block cell = anyRow ? Block{across, step} : Block{step, across};
       if (std::ranges::count(cells, cell) == 0) continue;
       Parts().board.Release(cell);
-      Parts().effects.Play(BlockGameConfig::BlockFreezeIdleAnimationPrefab, Parts().board.GetMapItemPos(cell), "show2");
+      Parts().effects.Play(BlockGameConfig::BlockFreezeIdleAnimationPrefab, Parts().board.GetMapItemPos(cell),
+                           "show2");
     }
     co_await Delay(kSweepStep);
   }

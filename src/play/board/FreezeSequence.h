@@ -5,8 +5,8 @@
 
 namespace tavinore {
 
-// A freeze on screen: its start when the bar is full, its turns, and the sweep that clears every full line at its
-// end.
+// A freeze on screen: its start when the bar is full, its turns, and the sweep that clears every full line at
+// its end.
 class FreezeSequence : public BoardPart {
  public:
   using BoardPart::BoardPart;

@@ -26,14 +26,18 @@ constexpr Seconds kEndRingStep = 300ms;
 constexpr int kFramesBeforeResult = 45;
 
 // 0 for the cells on the board's edge, 3 for the four in its middle.
-int DepthOf(Block cell) { return std::min({cell.row, cell.column, kBoardSize - 1 - cell.row, kBoardSize - 1 - cell.column}); }
+int DepthOf(Block cell) {
+  return std::min({cell.row, cell.column, kBoardSize - 1 - cell.row, kBoardSize - 1 - cell.column});
+}
 
 }  // namespace
 
 Task<> GameOver::CheckDie(bool pause) {
   BoardScreen& screen = Screen();
   // Of moves that overlap, the last to finish decides.
-  if (screen.Phase() != GameState::InGame || Data().inFreeze || Parts().move.IsBusy() || screen.PostponesEndTest()) co_return;
+  if (screen.Phase() != GameState::InGame || Data().inFreeze || Parts().move.IsBusy() ||
+      screen.PostponesEndTest())
+    co_return;
   if (Logic().AnyGroupFits()) co_return;
 
   screen.SetPhase(GameState::Wait_Animation);
@@ -91,7 +95,8 @@ Task<> GameOver::ReviveBooom() {
 
 void GameOver::CreateBooomEffect() {
   PlaySound(MusicConfig::Audio_Booom);
-  const Ref<Node> burst = ResManager::Instance().Spawn(BlockGameConfig::GameBooomPrefab, Parts().effects.Layer());
+  const Ref<Node> burst =
+      ResManager::Instance().Spawn(BlockGameConfig::GameBooomPrefab, Parts().effects.Layer());
   burst->SetWorldPosition(Parts().board.Center());
   burst->SetLocalScale(kBurstScale);
   for (const Ref<Node>& child : burst->Children()) child->SetLocalScale(kBurstScale);

@@ -4,8 +4,8 @@
 
 namespace tavinore {
 
-// The end test, and what follows when no group fits: the offer of a revive, the bomb that empties the middle of
-// the board, or the end of the game.
+// The end test, and what follows when no group fits: the offer of a revive, the bomb that empties the middle
+// of the board, or the end of the game.
 class GameOver : public BoardPart {
  public:
   using BoardPart::BoardPart;

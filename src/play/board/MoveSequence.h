@@ -7,9 +7,9 @@
 
 namespace tavinore {
 
-// One move, from the release of a group to the end test. The rules take the drop in the frame of the release; the
-// sequence then shows it, step by step. The next drop may come before it is through, so every later step asks the
-// record what is still to do.
+// One move, from the release of a group to the end test. The rules take the drop in the frame of the release;
+// the sequence then shows it, step by step. The next drop may come before it is through, so every later step
+// asks the record what is still to do.
 class MoveSequence : public BoardPart {
  public:
   using BoardPart::BoardPart;

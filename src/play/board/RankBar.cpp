@@ -25,7 +25,9 @@ void RankBar::ShowSelfRank() {
   txt_rankScore->SetNumber(Data().nowScore);
 }
 
-void RankBar::SetPlace(int rank) { txt_rank->SetText(QuickUtils::GetRankName(rank)); }
+void RankBar::SetPlace(int rank) {
+  txt_rank->SetText(QuickUtils::GetRankName(rank));
+}
 
 void RankBar::SlideMarkers() {
   for (const auto& marker : _rankItemList) marker->AniMove(true);
@@ -35,10 +37,14 @@ void RankBar::ClearMarkers() {
   for (const auto& marker : std::exchange(_rankItemList, {})) marker->Recycle();
 }
 
-void RankBar::TakeBack() { TransformExtension::Reset(go_ranks, go_gameRank); }
+void RankBar::TakeBack() {
+  TransformExtension::Reset(go_ranks, go_gameRank);
+}
 
 RankMarker::RankMarker(BoardScreen& screen, std::string_view path, float height)
-    : CompBase(ResManager::Instance().Spawn(path, screen.Parts().rankBar.Markers())), _screen(screen), _path(path) {
+    : CompBase(ResManager::Instance().Spawn(path, screen.Parts().rankBar.Markers())),
+      _screen(screen),
+      _path(path) {
   Root()->SetLocalPosition({kPlayerX, height});
   // What comes first is drawn over what comes later.
   Root()->SetSiblingIndex(0);
@@ -71,7 +77,9 @@ void RankMarker::AniMove(bool ani) {
   Root()->MoveLocalX(target, dt).SetEase(Ease::Linear).OnComplete([this, dt] { DealChange(true, dt); });
 }
 
-void RankMarker::UpdateVisibility(float x) { Root()->SetActive(_state != RankItemState::OverLoad && x < kOutOfSightX); }
+void RankMarker::UpdateVisibility(float x) {
+  Root()->SetActive(_state != RankItemState::OverLoad && x < kOutOfSightX);
+}
 
 void RankMarker::DealChange(bool ani, Seconds dt) {
   const GameLogic& logic = _screen.Logic();

@@ -12,8 +12,8 @@ namespace tavinore {
 
 enum class RankItemState { Normal, NearBy, OverLoad };
 
-// Something that waits at a score: a robot, or a prop or card to be won. It slides toward the player as the score
-// grows, stirs when it is near, and acts when it is reached.
+// Something that waits at a score: a robot, or a prop or card to be won. It slides toward the player as the
+// score grows, stirs when it is near, and acts when it is reached.
 class RankMarker : public CompBase {
  public:
   virtual ~RankMarker() = default;
@@ -47,7 +47,8 @@ class RankMarker : public CompBase {
   TaskScope _reaching;
 };
 
-// The bar above the board, with the player's own marker at its left end. Each mode puts its own RankMarkers on it.
+// The bar above the board, with the player's own marker at its left end. Each mode puts its own RankMarkers
+// on it.
 class RankBar : public BoardPart {
  public:
   using BoardPart::BoardPart;

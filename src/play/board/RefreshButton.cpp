@@ -17,9 +17,12 @@ struct Look {
   std::string_view pressed;
   std::string_view countColor;
 };
-constexpr Look kNormal{BlockGameConfig::GameNormalRefreshBtnSprite_Up, BlockGameConfig::GameNormalRefreshBtnSprite_Down, "#712C0B"};
-constexpr Look kFreeze{BlockGameConfig::GameSuperRefreshBtnSprite_Up, BlockGameConfig::GameSuperRefreshBtnSprite_Down, "#FFFFFF"};
-constexpr Look kDanger{BlockGameConfig::GameDieRefreshBtnSprite_Up, BlockGameConfig::GameDieRefreshBtnSprite_Down, "#712C0B"};
+constexpr Look kNormal{BlockGameConfig::GameNormalRefreshBtnSprite_Up,
+                       BlockGameConfig::GameNormalRefreshBtnSprite_Down, "#712C0B"};
+constexpr Look kFreeze{BlockGameConfig::GameSuperRefreshBtnSprite_Up,
+                       BlockGameConfig::GameSuperRefreshBtnSprite_Down, "#FFFFFF"};
+constexpr Look kDanger{BlockGameConfig::GameDieRefreshBtnSprite_Up,
+                       BlockGameConfig::GameDieRefreshBtnSprite_Down, "#712C0B"};
 constexpr Vec2 kCountRaised{50, 10};
 constexpr Vec2 kCountSunk{50, 0};
 constexpr Seconds kDangerPulse = 600ms;
@@ -28,7 +31,8 @@ constexpr Seconds kTip = 1s;
 }  // namespace
 
 RefreshButton::RefreshButton(BoardScreen& screen) : BoardPart(screen) {
-  GuiExtension::AddButtonDragEvent(img_refresh, [this] { OnBtnRefresh(); }, [this] { ShowLook(true); }, [this] { ShowLook(false); });
+  GuiExtension::AddButtonDragEvent(
+      img_refresh, [this] { OnBtnRefresh(); }, [this] { ShowLook(true); }, [this] { ShowLook(false); });
 }
 
 void RefreshButton::ShowLook(bool pressed) {
@@ -43,7 +47,8 @@ void RefreshButton::ShowDanger(bool danger) {
   _danger = danger;
   go_refresh->KillTweens();
   go_refresh->SetLocalScale(1);
-  if (danger) go_refresh->Scale(1.1F, kDangerPulse).From(0.9F).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
+  if (danger)
+    go_refresh->Scale(1.1F, kDangerPulse).From(0.9F).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
   UpdateRefreshBtn();
 }
 
@@ -73,6 +78,8 @@ void RefreshButton::OnUseRefresh() {
   Run(Parts().gameOver.CheckDie(true));
 }
 
-void RefreshButton::TakeBack() { TransformExtension::Reset(go_refresh, go_refreshPoint); }
+void RefreshButton::TakeBack() {
+  TransformExtension::Reset(go_refresh, go_refreshPoint);
+}
 
 }  // namespace tavinore

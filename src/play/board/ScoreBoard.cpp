@@ -42,8 +42,9 @@ void ScoreBoard::ShowRecord() {
 void ScoreBoard::CountUp(int clearCnt) {
   const int from = std::exchange(_shownScore, Data().nowScore);
   const bool large = _shownScore - from >= kLargeGain;
-  txt_score->TweenValue(from, _shownScore, large ? kLargeCountUp : kSmallCountUp,
-                        [text = txt_score](double value) { text->SetNumber(static_cast<std::int64_t>(value)); });
+  txt_score->TweenValue(
+      from, _shownScore, large ? kLargeCountUp : kSmallCountUp,
+      [text = txt_score](double value) { text->SetNumber(static_cast<std::int64_t>(value)); });
   if (large) PlaySound(MusicConfig::GetAddScoreByClearCnt(clearCnt));
 }
 
@@ -57,8 +58,8 @@ void ScoreBoard::UpdateCombo() {
 void ScoreBoard::CheckMaxScore() {
   GameData& game = Data();
   if (game.showNewScore || game.nowScore <= Screen().BestScore() || !Screen().MayCelebrateBest()) return;
-  Parts().effects.PlayWithText(BlockGameConfig::NewScoreAnimationPrefab, Parts().board.Center(), {}, kNewBestText,
-                               std::to_string(game.nowScore));
+  Parts().effects.PlayWithText(BlockGameConfig::NewScoreAnimationPrefab, Parts().board.Center(), {},
+                               kNewBestText, std::to_string(game.nowScore));
   PlaySound(MusicConfig::Audio_Game_NewScore);
   game.showNewScore = true;
   Logic().SaveGameData();
@@ -82,14 +83,16 @@ Task<> ScoreBoard::FlyFreezeLabel(Ref<Node> label) {
   label->Scale(1.5F, kLabelBeat).Then(1, kLabelBeat).SetEase(Ease::Linear);
   co_await Delay(2 * kLabelBeat);
   co_await FlyHome(BlockGameConfig::ScorePrefab, label, txt_score, kFreezeLabelFlight);
-  co_await SkeletalAnimManager::Instance().CreateAnimation(std::string(BlockGameConfig::FireScoreAnimationPrefab),
-                                                           tran_fireScore, tran_fireScore->WorldPosition());
+  co_await SkeletalAnimManager::Instance().CreateAnimation(
+      std::string(BlockGameConfig::FireScoreAnimationPrefab), tran_fireScore,
+      tran_fireScore->WorldPosition());
 }
 
 Task<> ScoreBoard::FlyScore(LineClear clear, Vec2 position) {
   const Vec2 rise{0, Screen().Style().RiseOf(clear)};
   const Ref<Node> label = CreateLabel(BlockGameConfig::ScorePrefab, clear.shownScore, position + rise);
-  co_await (clear.endsFreeze ? FlyFreezeLabel(label) : FlyLabel(BlockGameConfig::ScorePrefab, label, txt_score));
+  co_await (clear.endsFreeze ? FlyFreezeLabel(label)
+                             : FlyLabel(BlockGameConfig::ScorePrefab, label, txt_score));
   Logic().PayScore(clear.score);
   CountUp(clear.Count());
   UpdateCombo();

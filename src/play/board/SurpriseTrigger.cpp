@@ -23,18 +23,22 @@ constexpr int kTimeLeftText = 100269;
 constexpr const char* kCountdownTimer = "game_luckytime";
 constexpr const char* kSpinTimer = "game_luckyAni";
 
-SurpriseLuckyManager& Wheel() { return SurpriseLuckyManager::Instance(); }
+SurpriseLuckyManager& Wheel() {
+  return SurpriseLuckyManager::Instance();
+}
 
 }  // namespace
 
 SurpriseTrigger::SurpriseTrigger(BoardScreen& screen) : BoardPart(screen) {
   GuiExtension::AddClickEvent(btn_lucky, [this] {
-    if (Screen().CheckGame() && !GuideManager::Instance().InAllGuide()) UIManager::Instance().ShowUI<UISurpriseLucky>();
+    if (Screen().CheckGame() && !GuideManager::Instance().InAllGuide())
+      UIManager::Instance().ShowUI<UISurpriseLucky>();
   });
 }
 
 bool SurpriseTrigger::IsQuiet() const {
-  return Screen().Phase() != GameState::Wait_Start && !GuideManager::Instance().InAllGuide() && !Data().inFreeze;
+  return Screen().Phase() != GameState::Wait_Start && !GuideManager::Instance().InAllGuide() &&
+         !Data().inFreeze;
 }
 
 void SurpriseTrigger::CheckSurpriseCreate() {
@@ -61,7 +65,8 @@ Task<> SurpriseTrigger::Open() {
   _opening = true;
   Parts().slots.CancelDrag();
   co_await Delay(kBeforeDialog);
-  co_await WaitUntil([this] { return Screen().Phase() != GameState::Wait_Revive && !Parts().gameOver.IsReviving(); });
+  co_await WaitUntil(
+      [this] { return Screen().Phase() != GameState::Wait_Revive && !Parts().gameOver.IsReviving(); });
   co_await UIManager::Instance().ShowUI<UISurpriseLucky>();
   Wheel().Trigger();
   UpdateSurpriseLucky();
@@ -86,13 +91,15 @@ void SurpriseTrigger::UpdateSurpriseLucky() {
 void SurpriseTrigger::UpdateLuckyTime() {
   if (!Wheel().ExistLuckyTime()) return UpdateSurpriseLucky();
   const TimeUtils::TimeParts left(TimeUtils::GetDiffTimeSpan(Wheel().GetLuckyInfo().endTime));
-  txt_luckyTime->SetText(Localized(kTimeLeftText, TimeUtils::TwoDigits(left.minutes), TimeUtils::TwoDigits(left.seconds)));
+  txt_luckyTime->SetText(
+      Localized(kTimeLeftText, TimeUtils::TwoDigits(left.minutes), TimeUtils::TwoDigits(left.seconds)));
 }
 
 void SurpriseTrigger::OnLuckyAni() {
   btn_lucky->RotateBy(-180, kHalfTurn).OnComplete([this] {
     // The other mode's screen shares the timer's name.
-    if (Screen().IsShown()) TimerManager::Instance().Add(kSpinTimer, kBetweenTurns, [this] { OnLuckyAni(); }, 1);
+    if (Screen().IsShown())
+      TimerManager::Instance().Add(kSpinTimer, kBetweenTurns, [this] { OnLuckyAni(); }, 1);
   });
 }
 

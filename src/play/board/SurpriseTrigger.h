@@ -8,8 +8,8 @@
 
 namespace tavinore {
 
-// The board's side of the surprise wheel: the marker planted on a block, the dialog that opens when that block is
-// cleared, and the button that reopens it while its time lasts.
+// The board's side of the surprise wheel: the marker planted on a block, the dialog that opens when that
+// block is cleared, and the button that reopens it while its time lasts.
 class SurpriseTrigger : public BoardPart {
  public:
   explicit SurpriseTrigger(BoardScreen& screen);

@@ -12,11 +12,15 @@ namespace {
 
 constexpr Seconds kBetweenChoices = 1s;
 
-bool IsChoicePending() { return TreeCardManager::Instance().CanOpenCard(); }
+bool IsChoicePending() {
+  return TreeCardManager::Instance().CanOpenCard();
+}
 
 }  // namespace
 
-bool CardEffects::IsBusy() const { return _applying || IsChoicePending(); }
+bool CardEffects::IsBusy() const {
+  return _applying || IsChoicePending();
+}
 
 void CardEffects::ShowCard() {
   if (_offering.IsIdle()) _offering.Start(CheckShowCard());
@@ -25,7 +29,8 @@ void CardEffects::ShowCard() {
 Task<> CardEffects::CheckShowCard() {
   UIManager& ui = UIManager::Instance();
   co_await WaitUntil([&] {
-    const bool free = Screen().CheckGame() && !Parts().slots.IsDrag() && ui.GetScriptListByLayer(UILayer::Dialog).empty();
+    const bool free =
+        Screen().CheckGame() && !Parts().slots.IsDrag() && ui.GetScriptListByLayer(UILayer::Dialog).empty();
     return !IsChoicePending() || (free && !_applying);
   });
   if (IsChoicePending()) ui.ShowUI<UIGameMagicTime>();
@@ -64,7 +69,8 @@ Task<> CardEffects::PlayOnce(Ref<Skeleton> effect, std::string aniName) {
 void CardEffects::Reset() {
   _applying = false;
   _offering.Cancel();
-  for (const Ref<Skeleton>& effect : {sp_cardEffect, sp_cardBlockEffect, sp_diamondCard}) effect->SetActive(false);
+  for (const Ref<Skeleton>& effect : {sp_cardEffect, sp_cardBlockEffect, sp_diamondCard})
+    effect->SetActive(false);
 }
 
 }  // namespace tavinore

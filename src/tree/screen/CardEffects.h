@@ -7,7 +7,8 @@
 
 namespace tavinore {
 
-// The magic cards on the game screen: it offers each pending choice, and shows or carries out the chosen card.
+// The magic cards on the game screen: it offers each pending choice, and shows or carries out the chosen
+// card.
 class CardEffects : public BoardPart {
  public:
   using BoardPart::BoardPart;

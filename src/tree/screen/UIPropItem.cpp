@@ -9,16 +9,21 @@ namespace {
 
 using Kind = UIPropItemBase::Kind;
 
-constexpr Kind UIPropCopyItem{BlockGameItemType::Copy, TreeGameConf::PropCopyItem, "root/@sp_copy", "fzk_show1", "fzk_show2", "show"};
-constexpr Kind UIPropEnergyItem{BlockGameItemType::Energy, TreeGameConf::PropEnergyItem, "root/@sp_energy", "show", "show2", "show3"};
-constexpr Kind UIPropCardItem{BlockGameItemType::Card, TreeGameConf::PropCardItem, "root/@sp_card", "show", "show1", {}};
+constexpr Kind UIPropCopyItem{
+    BlockGameItemType::Copy, TreeGameConf::PropCopyItem, "root/@sp_copy", "fzk_show1", "fzk_show2", "show"};
+constexpr Kind UIPropEnergyItem{
+    BlockGameItemType::Energy, TreeGameConf::PropEnergyItem, "root/@sp_energy", "show", "show2", "show3"};
+constexpr Kind UIPropCardItem{
+    BlockGameItemType::Card, TreeGameConf::PropCardItem, "root/@sp_card", "show", "show1", {}};
 constexpr float kHeight = 32;
 
 }  // namespace
 
-std::unique_ptr<UIPropItemBase> UIPropItemBase::CreateScript(BoardScreen& screen, CardEffects& cards, const TreeRankPropItem& conf) {
+std::unique_ptr<UIPropItemBase> UIPropItemBase::CreateScript(BoardScreen& screen, CardEffects& cards,
+                                                             const TreeRankPropItem& conf) {
   for (const Kind* kind : {&UIPropCopyItem, &UIPropEnergyItem, &UIPropCardItem}) {
-    if (kind->type == conf.propType) return std::make_unique<UIPropItemBase>(screen, cards, *kind, conf.score);
+    if (kind->type == conf.propType)
+      return std::make_unique<UIPropItemBase>(screen, cards, *kind, conf.score);
   }
   return nullptr;
 }

@@ -14,7 +14,8 @@ class CardEffects;
 class UIPropItemBase : public RankMarker {
  public:
   // Null for a milestone of no known kind.
-  static std::unique_ptr<UIPropItemBase> CreateScript(BoardScreen& screen, CardEffects& cards, const TreeRankPropItem& conf);
+  static std::unique_ptr<UIPropItemBase> CreateScript(BoardScreen& screen, CardEffects& cards,
+                                                      const TreeRankPropItem& conf);
 
   // What tells the three kinds apart.
   struct Kind {

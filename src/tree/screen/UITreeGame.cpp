@@ -24,7 +24,11 @@ constexpr int kWaterText = 100132;
 
 UITreeGame::UITreeGame()
     : BoardScreen("Assets/AssetPackage/Game/TreeGame/UI/TreeGameView.prefab", TreeGameManager::Instance(),
-                  {.mode = GameMode::Tree, .frostTimer = "treeGame_refreshFreezeBlock", .previewAlpha = 0.7F, .previewRise = 0.25F, .clearRise = 0.3F}) {}
+                  {.mode = GameMode::Tree,
+                   .frostTimer = "treeGame_refreshFreezeBlock",
+                   .previewAlpha = 0.7F,
+                   .previewRise = 0.25F,
+                   .clearRise = 0.3F}) {}
 
 UITreeGame::~UITreeGame() = default;
 
@@ -46,9 +50,13 @@ void UITreeGame::InitLayer() {
   UpdateTreeInfo();
 }
 
-void UITreeGame::OnClearScene() { _cards->Reset(); }
+void UITreeGame::OnClearScene() {
+  _cards->Reset();
+}
 
-void UITreeGame::AddMarkers() { InitPropItemByList(TreeGamePropManager::Instance().GetPropList()); }
+void UITreeGame::AddMarkers() {
+  InitPropItemByList(TreeGamePropManager::Instance().GetPropList());
+}
 
 void UITreeGame::UpdateGameRank(RankUpdateType type) {
   if (type == RankUpdateType::Create) InitPropItemByList(TreeGamePropManager::Instance().GetNewItemList());
@@ -57,7 +65,8 @@ void UITreeGame::UpdateGameRank(RankUpdateType type) {
 
 void UITreeGame::InitPropItemByList(const std::vector<TreeRankPropItem>& itemList) {
   for (const TreeRankPropItem& item : itemList) {
-    if (auto marker = UIPropItemBase::CreateScript(*this, *_cards, item)) Parts().rankBar.Add(std::move(marker));
+    if (auto marker = UIPropItemBase::CreateScript(*this, *_cards, item))
+      Parts().rankBar.Add(std::move(marker));
   }
 }
 
@@ -65,17 +74,26 @@ std::unique_ptr<DraggableGroup> UITreeGame::MakeGroup(const BlockGroupCacheItem&
   return std::make_unique<TreeBlockGroup>(*this, item, Logic().Config().GetBlockShapeById(item.id));
 }
 
-int UITreeGame::BestScore() const { return TreeManager::Instance().GetMaxScore(); }
+int UITreeGame::BestScore() const {
+  return TreeManager::Instance().GetMaxScore();
+}
 
-bool UITreeGame::MayCelebrateBest() const { return Logic().Data().nowScore >= kLeastBestToCelebrate; }
+bool UITreeGame::MayCelebrateBest() const {
+  return Logic().Data().nowScore >= kLeastBestToCelebrate;
+}
 
-void UITreeGame::ShowResult() { UIManager::Instance().ShowUI<UITreeGameResult>(); }
+void UITreeGame::ShowResult() {
+  UIManager::Instance().ShowUI<UITreeGameResult>();
+}
 
 void UITreeGame::OnPreviewClear(const std::optional<PreviewedClear>& clear) {
   PoolManager::Instance().PushObject(TreeGameConf::GetWaterPrefab, std::exchange(_previewWaterObj, {}));
   if (!clear) return;
-  const int water = GameManager::GetTreeClearWater(clear->lineCount * kBoardSize, clear->combo > 1, InFreeze());
-  _previewWaterObj = Parts().score.CreateLabel(TreeGameConf::GetWaterPrefab, water, clear->position - Vec2{0, Style().previewRise}, Style().previewAlpha);
+  const int water =
+      GameManager::GetTreeClearWater(clear->lineCount * kBoardSize, clear->combo > 1, InFreeze());
+  _previewWaterObj =
+      Parts().score.CreateLabel(TreeGameConf::GetWaterPrefab, water,
+                                clear->position - Vec2{0, Style().previewRise}, Style().previewAlpha);
 }
 
 void UITreeGame::OnClearShown(const LineClear& clear, Vec2 position) {
@@ -88,14 +106,20 @@ Task<> UITreeGame::ShowWater(int water, Vec2 position) {
   UpdateTreeInfo();
 }
 
-void UITreeGame::UpdateTreeInfo() { txt_water->SetText(Localized(kWaterText, TreeManager::Instance().GetInfo().saveWaterCnt)); }
+void UITreeGame::UpdateTreeInfo() {
+  txt_water->SetText(Localized(kWaterText, TreeManager::Instance().GetInfo().saveWaterCnt));
+}
 
 void UITreeGame::OnFreezeStart(bool extended) {
   if (extended) _cards->ShowAddFreezeCntEffect();
 }
 
-void UITreeGame::OnPlayResumed() { _cards->ShowCard(); }
+void UITreeGame::OnPlayResumed() {
+  _cards->ShowCard();
+}
 
-bool UITreeGame::PostponesEndTest() const { return _cards->IsBusy(); }
+bool UITreeGame::PostponesEndTest() const {
+  return _cards->IsBusy();
+}
 
 }  // namespace tavinore

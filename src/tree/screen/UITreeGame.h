@@ -11,7 +11,8 @@ namespace tavinore {
 class CardEffects;
 struct TreeRankPropItem;
 
-// The tree mode's game screen. It adds the water that clears earn, the magic cards and the milestones' markers.
+// The tree mode's game screen. It adds the water that clears earn, the magic cards and the milestones'
+// markers.
 class UITreeGame : public BoardScreen {
  public:
   UITreeGame();
