@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "app/config/DataConfig.h"
+#include "engine/GameConfigManager.h"
+#include "framework/resources/ResManager.h"
+#include "home/lucky/SurpriseLuckyManager.h"
+#include "services/props/PropManager.h"
+#include "support/BoardTest.h"
+
+namespace tavinore {
+namespace {
+
+// Being stuck, and what meets it: the refresh, the revive, the surprise wheel and the pause dialog.
+class GameEndTest : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    WaitForAds();
+    PropManager::Instance().ResetData();
+  }
+
+  // The dot at the top left clears a row, after which the big square still fits nowhere.
+  void EnterBeforeTheLastMove() {
+    Picture picture = Crowded();
+    picture[0] = ".#######";
+    Enter(Staged(picture, {kDot, kBigSquare}));
+  }
+  void MakeTheLastMove() { game->Drop(0, {0, 0}); }
+
+  // The real tables always deal something that fits, and a revive makes room for any of their shapes. In
+  // these, every shape needs two opposite corners of the board.
+  void StretchAllShapes() {
+    const auto stretch = []() -> Task<> {
+      auto tables = Json::ToObject<gameconf::GameConfig>(
+          co_await ResManager::Instance().LoadTextAsync(std::string(DataConfig::Game_Config_Path)));
+      for (auto& shape : tables.BlockConf) {
+        const auto isTaught = [&shape](const auto& step) {
+          return GuideManager::GroupOf(step).id == shape.Id;
+        };
+        if (std::ranges::none_of(tables.GuideConf, isTaught)) shape.Coordinate = "0,7;7,0";
+      }
+      GameConfigManager::Instance().LoadConfig(Json::ToJson(tables));
+    };
+    game->Show(screen);
+    Leave();
+    const Task<> stretching = stretch();
+    game->WaitUntil([&stretching] { return stretching.IsDone(); });
+  }
+};
+
+TEST_F(GameEndTest, TheEndTestFollowsARefreshAndARevive) {
+  StretchAllShapes();
+  PropManager::Instance().AddPropCnt(PropId::RefreshPropId, 1);
+  // A freeze lets the game be entered although nothing fits; it is called off before the refresh.
+  Enter(Frozen(Staged(Crowded(), {kDot}), 1));
+  BoardScreen::Shown()->Logic().EndFreeze();
+  game->Tap(screen, "@img_refresh");
+  game->Until("UIGameDie");
+  game->Back();
+  game->Until("UIGameResult");
+  game->Back();
+  game->UntilHidden(screen);
+
+  PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
+  Enter(Staged(Crowded(), {kDot}));
+  AcceptRevive();
+  game->UntilHidden("UIGameDie");
+  game->WaitUntil([this] { return game->IsShown("UIGameDie") || game->IsShown("UIGameResult"); });
+}
+
+TEST_F(GameEndTest, AnAdLongerThanTheCountdownStillRevives) {
+  Enter(Staged(Crowded(), {kBigSquare}));
+  const int blocks = BlockCount();
+  AcceptRevive();
+  WatchAd(20);
+  game->UntilHidden("UIGameDie");
+  EXPECT_EQ(Stored().videoCnt, 1);
+  EXPECT_EQ(Stored().reviveCnt, 1);
+  Rest();
+  EXPECT_EQ(BlockCount(), blocks - 18);
+  game->Drop(0, {2, 2});
+  EXPECT_EQ(game->Game().data.nowScore, 9);
+}
+
+TEST_F(GameEndTest, NoReviveIsOfferedBeyondTheLimit) {
+  GameData staged = Staged(Crowded(), {kBigSquare});
+  staged.reviveCnt = 1000;
+  Enter(staged);
+  EXPECT_EQ(game->Game().state, GameState::Wait_Start);
+}
+
+TEST_F(GameEndTest, TheOfferWaitsWhileTheGameIsPaused) {
+  EnterBeforeTheLastMove();
+  MakeTheLastMove();
+  game->Tap(screen, "@btn_set");
+  game->Frames(15 * kSecond);
+  EXPECT_TRUE(Stored().start);
+  game->Tap("UIGamePause", "@btn_close");
+  game->Until("UIGameDie");
+}
+
+TEST_F(GameEndTest, TheWheelHoldsPlayUntilItsDialogIsUp) {
+  Enter(Staged({".#######", "", "#"}, {kDot, kDot}));
+  SurpriseLuckyManager::Instance().surpriseBlock = Block{0, 3};
+  game->Drop(0, {0, 0});
+  game->Frames(kSecond / 2);
+  EXPECT_EQ(game->Game().state, GameState::Wait_Animation);
+  game->Until("UISurpriseLucky");
+  game->Frames(2);
+  EXPECT_EQ(game->Game().state, GameState::InGame);
+  EXPECT_TRUE(game->IsVisible(screen, "@btn_lucky"));
+}
+
+TEST_F(GameEndTest, AWheelCollectedByTheLastMoveWaitsForTheRevive) {
+  PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
+  EnterBeforeTheLastMove();
+  SurpriseLuckyManager::Instance().surpriseBlock = Block{0, 3};
+  MakeTheLastMove();
+  game->Until("UIGameDie");
+  game->Frames(2 * kSecond);
+  EXPECT_EQ(game->Game().state, GameState::Wait_Revive);
+  EXPECT_FALSE(game->IsShown("UISurpriseLucky"));
+  AcceptRevive();
+  game->Until("UISurpriseLucky");
+  Rest();
+  EXPECT_EQ(game->Game().state, GameState::InGame);
+}
+
+TEST_F(GameEndTest, TheWheelNeverBringsAnEndedGameBack) {
+  EnterBeforeTheLastMove();
+  SurpriseLuckyManager::Instance().surpriseBlock = Block{0, 3};
+  MakeTheLastMove();
+  game->Until("UIGameDie");
+  game->Back();
+  game->Until("UIGameResult");
+  EXPECT_EQ(game->Game().state, GameState::Wait_Start);
+  EXPECT_FALSE(game->IsShown("UISurpriseLucky"));
+}
+
+TEST_F(GameEndTest, AMoveThatGetsStuckAsTheWheelOpensIsStillTested) {
+  Picture picture = Crowded();
+  picture[0] = ".#######";
+  Enter(Staged(picture, {kDot, kDot, kBigSquare}));
+  SurpriseLuckyManager::Instance().surpriseBlock = Block{0, 3};
+  game->Drop(0, {0, 0});
+  game->Drop(1, {1, 1});
+  game->WaitUntil([this] { return game->IsShown("UIGameDie") || game->IsShown("UISurpriseLucky"); });
+  game->Frames(kSecond);
+  if (game->IsShown("UISurpriseLucky")) game->Tap("UISurpriseLucky", "@btn_close");
+  game->Until("UIGameResult", 20 * kSecond);
+}
+
+TEST_F(GameEndTest, ThePauseDialogsLeaderboardButtonOpensTheServicesScreen) {
+  Enter(Staged({}, {kDot}));
+  FromPause("@img_rank");
+  game->Until("Leaderboard");
+  EXPECT_TRUE(game->IsShown("UIGamePause"));
+}
+
+}  // namespace
+}  // namespace tavinore

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/board/BoardScreen.h"
+#include "services/ads/VideoManager.h"
+#include "support/StartedGameTest.h"
+
+namespace tavinore {
+
+// A game screen, entered on a saved game that the test has drawn. A fixture for the tree mode changes
+// `screen` and `savedGameKey` in its constructor.
+class BoardTest : public StartedGameTest {
+ protected:
+  static constexpr int kSecond = Driver::kFramesPerSecond;
+  static constexpr int kPropEnergy = 30;
+
+  // Shape ids.
+  static constexpr int kNoGroup = 0;
+  static constexpr int kDot = 1;
+  static constexpr int kLyingPair = 2;
+  static constexpr int kStandingPair = 3;
+  static constexpr int kSquare = 10;
+  static constexpr int kBigSquare = 11;
+
+  // Rows from the top: '#' is a block, '*' a frozen one, 'c' a copy prop and 'e' an energy prop. What is left
+  // out is empty.
+  using Picture = std::vector<std::string_view>;
+
+  // No line is full, nor one block short of it, and only dots fit.
+  static Picture Crowded() {
+    return {".###.###", "#.###.##", "##.###.#", "###.###.", ".###.###", "#.###.##", "##.###.#", "###.###."};
+  }
+
+  static GameData Staged(const Picture& picture, std::array<int, kSlotCount> shapes) {
+    GameData staged{.start = true, .maxEnergy = 100, .maxRemainFreezeCnt = 3};
+    for (const Block cell : kAllBlocks) {
+      const std::string_view row = cell.row < std::ssize(picture) ? picture[cell.row] : "";
+      const char mark = cell.column < std::ssize(row) ? row[cell.column] : '.';
+      const int value = mark == '#' ? BlockColor::Green : mark == '*' ? BlockColor::Freeze : BlockColor::None;
+      staged.blocks += std::to_string(value) + ",";
+      if (mark == 'c') staged.blockPropList.push_back({cell, BlockGameItemType::Copy});
+      if (mark == 'e') staged.blockPropList.push_back({cell, BlockGameItemType::Energy, kPropEnergy});
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (shapes[slot] != kNoGroup) staged.blockGroupItems.push_back({shapes[slot], BlockColor::Red, slot});
+    }
+    return staged;
+  }
+
+  static GameData Frozen(GameData staged, int turnsLeft) {
+    staged.inFreeze = true;
+    staged.energy = staged.maxEnergy;
+    staged.remainFreezeCnt = turnsLeft;
+    return staged;
+  }
+
+  // What a kill in this frame would leave.
+  GameData Stored() const { return SavedRecord::Load<GameData>(savedGameKey).value_or(GameData{}); }
+
+  // The game screen must not be shown.
+  void Enter(const GameData& staged) {
+    SavedRecord::Save(savedGameKey, staged, "");
+    game->Show(screen);
+    game->Frames(kSecond / 2);
+  }
+
+  void Leave() {
+    game->Back();
+    game->UntilHidden(screen);
+  }
+
+  // Presses a button of the pause dialog.
+  void FromPause(std::string_view button) {
+    game->Tap(screen, "@btn_set");
+    game->Until("UIGamePause");
+    game->Frames(kSecond / 3);
+    game->Tap("UIGamePause", button);
+  }
+
+  // Until the longest move is through; the cells on screen must then equal the board.
+  void Rest() {
+    game->Frames(5 * kSecond);
+    const GameView now = game->Game();
+    EXPECT_EQ(now.painted, now.board);
+  }
+
+  int BlockCount() const {
+    return kCellCount - static_cast<int>(std::ranges::count(game->Game().board, BlockColor::None));
+  }
+
+  std::vector<int> WaitingShapes() const {
+    std::vector<int> shapes;
+    for (const GameView::Group& group : game->Game().groups) shapes.push_back(group.id);
+    return shapes;
+  }
+
+  static int LineScore(int lineCount, bool endsFreeze = false) {
+    return BoardScreen::Shown()->Logic().Config().GetClearScoreByCnt(lineCount, endsFreeze);
+  }
+
+  // A revive is offered, and the surprise wheel planted, only while an ad is ready.
+  void WaitForAds(VideoAwardLevel level = VideoAwardLevel::Low) {
+    game->WaitUntil([level] { return VideoManager::Instance().CanVideoPlay(level); }, 60 * kSecond);
+  }
+
+  void WatchAd(int seconds = 4) {
+    game->Until("Ad");
+    game->Frames(seconds * kSecond);
+    game->Tap("Ad", "@btn_close");
+    game->UntilHidden("Ad");
+  }
+
+  // With a card if one is held; otherwise the ad is up next.
+  void AcceptRevive() {
+    game->Until("UIGameDie");
+    game->WaitUntil([this] { return game->IsVisible("UIGameDie", "@img_video"); });
+    game->Tap("UIGameDie", "@img_video");
+  }
+
+  std::string_view screen = "UIGame";
+  std::string_view savedGameKey = KeyConfig::GameData_Key;
+};
+
+}  // namespace tavinore
