@@ -97,6 +97,18 @@ TEST_F(HomeTest, EveryDialogOpensByTouchAndClosesAgain) {
   }
 }
 
+TEST_F(HomeTest, NothingShowsUntilTheStartUpHasFinished) {
+  SceneManager::Instance().GoGame(GameMode::Decrypt);
+  InitManager::Instance().InitFinish = false;
+  SceneManager::Instance().GoHome();
+  game->Frames(kSecond);
+  EXPECT_FALSE(game->IsVisible("UIHome", "@btn_play"));
+  EXPECT_FALSE(game->IsShown("UIBottomMenu"));
+  InitManager::Instance().InitFinish = true;
+  game->Until("UIBottomMenu");
+  EXPECT_TRUE(game->IsVisible("UIHome", "@btn_play"));
+}
+
 TEST_F(HomeTest, TabsChangeBehindTheDoorWhichTakesNoSecondChoice) {
   game->Tap("UIBottomMenu", "@btn_task");
   game->Frames(kSecond / 2);
