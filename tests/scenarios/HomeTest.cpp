@@ -41,11 +41,6 @@ const gameconf::StarConfDefine& StarRow(int level) {
 
 class HomeTest : public StartedGameTest {
  protected:
-  void SetUp() override {
-    StartedGameTest::SetUp();
-    GoHome();
-  }
-
   void GoHome() {
     SceneManager::Instance().GoHome();
     Settle("UIBottomMenu");
@@ -95,6 +90,17 @@ TEST_F(HomeTest, EveryDialogOpensByTouchAndClosesAgain) {
     Close(screen);
     EXPECT_EQ(game->Screens(), atHome);
   }
+}
+
+TEST_F(HomeTest, PlayLeadsToTheGameAndItsBackButtonHomeAgain) {
+  Open("UIHome", "@btn_play", "UIGame");
+  EXPECT_FALSE(game->IsShown("UIHome"));
+  EXPECT_FALSE(game->IsShown("UIBottomMenu"));
+  PlayerInfoManager::Instance().AddGold(70);
+  game->Frames(2 * kSecond);
+  Close("UIGame", "@btn_back");
+  EXPECT_TRUE(game->IsShown("UIBottomMenu"));
+  EXPECT_EQ(game->Text("UIHome", "@txt_gold"), "70");
 }
 
 TEST_F(HomeTest, NothingShowsUntilTheStartUpHasFinished) {
@@ -180,7 +186,6 @@ TEST_F(HomeTest, EachSwitchIsItsOwnAndLastsOverARestart) {
   game->Tap("UIGameSet", "@img_musicBtn");
 
   Restart();
-  GoHome();
   EXPECT_EQ(values(), (std::array{1, 0, 0}));
   Open("UIHome", "@btn_set", "UIGameSet");
   EXPECT_TRUE(game->Find("UIGameSet", "@img_effect").sprite->ends_with("sz_yy_2.png"));
@@ -296,7 +301,6 @@ TEST_F(HomeTest, StarsLastOverARestartAndEndWithTheirCycle) {
   const int level = Stars().GetNowLevel();
   EXPECT_GT(level, ConfigManager::Instance().GetGameStarConfCount());
   Restart();
-  GoHome();
   EXPECT_EQ(Stars().GetNowLevel(), level);
 
   game->MoveClock(SimulateConfig::StarEventCycle * kDay);
