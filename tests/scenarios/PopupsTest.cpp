@@ -3,12 +3,13 @@
 #include "app/flow/InitManager.h"
 #include "app/flow/SceneManager.h"
 #include "app/saved/KeyConfig.h"
-#include "engine/guide/GuideManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
+#include "normal/popups/UIGameDie.h"
 #include "normal/rating/StarManager.h"
 #include "platform/sdk/local/LocalReporting.h"
 #include "platform/ui/ScrollList.h"
+#include "play/board/BoardScreen.h"
 #include "services/ads/VideoManager.h"
 #include "services/props/PropManager.h"
 #include "support/FakeSdks.h"
@@ -27,7 +28,7 @@ struct RecordedAnalytics : LocalAnalytics {
   std::map<std::string, int> counts;
 };
 
-// The popups over the home screen, with a count of what they tell the game screen.
+// The popups, with a count of what they tell the game screen.
 class PopupsTest : public GameTest {
  protected:
   void SetUp() override {
@@ -81,7 +82,8 @@ TEST_F(PopupsTest, AnIgnoredReviveCountsDownAndEndsTheGameOnceEachShowing) {
     game->WaitUntil([this, &numbers] {
       if (!game->IsShown("UIGameDie")) return true;
       if (!game->IsVisible("UIGameDie", "@txt_num")) return false;
-      if (const std::string now = game->Text("UIGameDie", "@txt_num"); !numbers.ends_with(now)) numbers += now;
+      if (const std::string now = game->Text("UIGameDie", "@txt_num"); !numbers.ends_with(now))
+        numbers += now;
       return false;
     });
     game->Frames(3 * kSecond);
@@ -125,14 +127,14 @@ TEST_F(PopupsTest, TheCountdownWaitsForTheAdAndOnlyAWatchedOneRevives) {
 }
 
 TEST_F(PopupsTest, TheRefreshLessonTakesItsTwoStepsAndRefusesTheBackKey) {
-  Open("UIGameGuide");
+  Open("UIGameGuide", 3);
   game->Back();
   game->Tap("UIGameGuide", "@img_continue");
   EXPECT_FALSE(game->IsVisible("UIGameGuide", "@go_refresh_1"));
   const Vec2 fingertip = game->Find("UIGameGuide", "@sp_finger2").center;
-  game->View("Game/UI/GameView.prefab");
-  EXPECT_TRUE(game->Find("View", "@img_refresh").rect.Contains(fingertip));
-  GuideManager::Instance().NextPropGuide();
+  game->Down(fingertip);
+  game->Up(fingertip);
+  game->Frames(kSecond);
   EXPECT_FALSE(game->IsShown("UIGameGuide"));
 }
 
@@ -151,6 +153,38 @@ TEST_F(PopupsTest, ReplayStartsTheNewGameUnderItsAdAndWorksOffline) {
   EXPECT_EQ(replays, 2);
   EXPECT_FALSE(game->IsShown("Ad"));
   EXPECT_FALSE(game->IsShown("UIGamePause"));
+}
+
+TEST_F(PopupsTest, TheReviveBorrowsTheRankBarAndIsCountedInTheGameThatIsShown) {
+  for (const auto& [screen, mode] : {std::pair{"UIGame", GameMode::Normal}, {"UITreeGame", GameMode::Tree}}) {
+    SetBombs(0);
+    Open(screen, 3);
+    UIManager::Instance().ShowUI<UIGameDie>(mode);
+    game->Frames(3 * kSecond);
+    EXPECT_TRUE(game->IsVisible("UIGameDie", "@go_selfRank"));
+    game->Tap("UIGameDie", "@img_video");
+    WatchAd(20);
+    EXPECT_TRUE(game->IsVisible(screen, "@go_selfRank"));
+    EXPECT_EQ(BoardScreen::Shown()->Logic().Data().reviveCnt, 1);
+    EXPECT_EQ(BoardScreen::Shown()->Logic().Data().videoCnt, 1);
+
+    Open("UIGamePause");
+    game->Tap("UIGamePause", "@img_home");
+    game->UntilHidden("UIGamePause");
+    EXPECT_FALSE(game->IsShown(screen));
+  }
+}
+
+TEST_F(PopupsTest, PausingTheTreeGameOffersItsOwnLadderAndNoReplayOffline) {
+  Open("UITreeGame", 3);
+  Open("UIGamePause");
+  game->Tap("UIGamePause", "@img_rank");
+  game->Until("UITreeRank");
+  game->Back();
+  game->SetNetwork(false);
+  game->Tap("UIGamePause", "@img_replay");
+  game->Until("UINoWeb");
+  EXPECT_EQ(replays, 0);
 }
 
 TEST_F(PopupsTest, FewerThanFiveStarsAskForFeedbackAndFiveAreRemembered) {
@@ -208,7 +242,8 @@ TEST_F(PopupsTest, TheLeaderboardPageListsAHundredPlacesInRecycledCells) {
 TEST_F(PopupsTest, ACardMustBeMarkedAndTheMarkOutlastsANewHand) {
   constexpr std::string_view kDialog = "UIGameMagicTime";
   int chosen = 0;
-  EventManager::Instance().RegisterHandler(Events::Choose_Card, this, [&chosen](int cardId) { chosen = cardId; });
+  EventManager::Instance().RegisterHandler(Events::Choose_Card, this,
+                                           [&chosen](int cardId) { chosen = cardId; });
   Open(kDialog, 2);
   game->Back();
   game->Tap(kDialog, "@img_choose");
@@ -239,7 +274,9 @@ TEST_F(PopupsTest, AShortHandHidesItsSpareCardsAndAnEmptyOneUsesUpTheChoice) {
   const auto leaveOnly = [](int spared) {
     TreeCardInfo info;
     for (int id = 1; id <= CardId::kLastWeightCard; ++id) {
-      if (id != spared) info.addLimitMap.emplace_back(id, TreeGameConfigManager::Instance().GetCardRuleByCardId(id)->addLimit);
+      if (id != spared)
+        info.addLimitMap.emplace_back(id,
+                                      TreeGameConfigManager::Instance().GetCardRuleByCardId(id)->addLimit);
     }
     info.remainCardCnt = 1;
     Prefs::SetString(KeyConfig::TreeCard_Key, Json::ToJson(info));
@@ -252,7 +289,8 @@ TEST_F(PopupsTest, AShortHandHidesItsSpareCardsAndAnEmptyOneUsesUpTheChoice) {
   game->Frames(2 * kSecond);
   EXPECT_EQ(game->FindAll("UIGameMagicTime", "@btn_card").size(), 1);
   const int percent = TreeGameConfigManager::Instance().GetCardRuleByCardId(CardId::kClearScore)->param;
-  EXPECT_TRUE(game->Text("UIGameMagicTime", "@txt_desc").find(std::to_string(percent) + "% ") != std::string::npos);
+  EXPECT_TRUE(game->Text("UIGameMagicTime", "@txt_desc").find(std::to_string(percent) + "% ") !=
+              std::string::npos);
 
   leaveOnly(0);
   game->Frames(2);

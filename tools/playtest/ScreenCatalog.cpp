@@ -106,6 +106,7 @@ Task<> ShowTreeGameResult() {
 }
 
 Task<> ShowRefreshLesson() {
+  co_await SceneManager::Instance().GoGame(GameMode::Normal);
   co_await UIManager::Instance().ShowUI<UIGameGuide>();
   GuideManager::Instance().StartPropGuide();
 }

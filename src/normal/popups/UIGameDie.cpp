@@ -6,6 +6,7 @@
 #include "framework/TimerManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "play/board/BoardScreen.h"
 #include "services/props/PropManager.h"
 
 namespace tavinore {
@@ -150,7 +151,12 @@ void UIGameDie::OnUpdateTime() {
   txt_num->Scale(1, kBeat).From(1.3f);
 }
 
-void UIGameDie::ShowRankRoot([[maybe_unused]] bool show) {
+void UIGameDie::ShowRankRoot(bool show) {
+  // The bar goes back to the screen that lent it, even if that one has been hidden first.
+  BoardScreen* screen = show ? std::exchange(_rankOwner, nullptr) : BoardScreen::Shown();
+  if (!screen || screen->Mode() != _gameMode) return;
+  if (!show) _rankOwner = screen;
+  screen->ShowRankRootInGame(show, Root());
 }
 
 void UIGameDie::OnBtnVideo() {
@@ -168,7 +174,8 @@ void UIGameDie::OnBtnClose() {
   OnHideSelf();
 }
 
-void UIGameDie::Revive([[maybe_unused]] bool video) {
+void UIGameDie::Revive(bool video) {
+  if (BoardScreen* screen = BoardScreen::Shown()) screen->Logic().CountRevive(video);
   EventManager::Instance().DispatchEvent(Events::Game_Revive);
   OnHideSelf();
 }

@@ -40,7 +40,7 @@ class UIGameDie : public UIBase {
   int _time = 0;  // Seconds left.
   int _titleText = 0;
   GameMode _gameMode = GameMode::Normal;
-  [[maybe_unused]] BoardScreen* _rankOwner = nullptr;  // The game screen whose rank bar lies on this popup.
+  BoardScreen* _rankOwner = nullptr;  // The game screen whose rank bar lies on this popup.
   RewardedAdButton _video;
 
   Ref<Node> go_title;

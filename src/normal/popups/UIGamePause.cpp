@@ -8,6 +8,7 @@
 #include "framework/ui/ViewExtensions.h"
 #include "home/dialogs/UINoWeb.h"
 #include "normal/rank/UIGameRank.h"
+#include "play/board/BoardScreen.h"
 #include "services/ThirdManager.h"
 #include "services/ads/VideoManager.h"
 #include "services/online/GameServiceManager.h"
@@ -24,7 +25,8 @@ constexpr int kHomeText = 100049;
 constexpr int kReplayText = 100050;
 
 bool InTreeGame() {
-  return false;
+  const BoardScreen* screen = BoardScreen::Shown();
+  return screen && screen->Mode() == GameMode::Tree;
 }
 
 void OnBtnRank() {
