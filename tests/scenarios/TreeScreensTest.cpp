@@ -1,4 +1,5 @@
 #include "app/config/ConfigManager.h"
+#include "app/config/GameSimulateConfig.h"
 #include "app/flow/GameManager.h"
 #include "app/flow/SceneManager.h"
 #include "support/TreeEventTest.h"
@@ -120,6 +121,35 @@ TEST_F(TreeScreensTest, TheEndOfAPeriodLeadsHomeAndTheBackKeyClaimsItsAward) {
   EXPECT_GT(Gold(), gold);
 }
 
+TEST_F(TreeScreensTest, APeriodThatEndsDuringAGameDiscardsItAndItsDialogs) {
+  EnterTree();
+  game->Tap("UITree", "@img_play");
+  Settle("UITreeGame");
+  game->Drop(0, {0, 0});
+  game->Frames(kSecond);
+  ASSERT_NE(Prefs::GetString("TreeGameData_Key"), "");
+  game->Show("UIGamePause");
+
+  MovePastTheEnd(7h);
+  Settle("UITreeExpired");
+  game->Tap("UITreeExpired", "@img_ok");
+  Settle("UITree");
+  EXPECT_FALSE(game->IsShown("UITreeGame"));
+  EXPECT_FALSE(game->IsShown("UIGamePause"));
+  EXPECT_EQ(Prefs::GetString("TreeGameData_Key"), "");
+  game->Tap("UITreeAward", "@img_claim");
+  game->Until("UIAward");
+}
+
+TEST_F(TreeScreensTest, ALostConnectionInterruptsOnlyATreeGame) {
+  EnterTree();
+  game->SetNetwork(false);
+  game->Frames(31 * kSecond);
+  EXPECT_FALSE(game->IsShown("UINoWeb"));
+  game->Tap("UITree", "@img_play");
+  game->Until("UINoWeb", 31 * kSecond);
+}
+
 TEST_F(TreeScreensTest, UnclaimedAwardsOutliveARestartAndALaterPeriod) {
   for (int period = 0; period < 2; ++period) {
     MovePastTheEnd(1min);
@@ -136,6 +166,23 @@ TEST_F(TreeScreensTest, UnclaimedAwardsOutliveARestartAndALaterPeriod) {
   }
   Restart();
   EXPECT_FALSE(game->IsShown("UITreeAward"));
+}
+
+class TreeUnlockTest : public StartedGameTest {};
+
+TEST_F(TreeUnlockTest, EnoughNormalGamesOpenTheEventOnTheNextDay) {
+  SceneManager::Instance().LoadNormalGameInfo();
+  game->Frames(kSecond);
+  const GameSimulateConfig& unlock = GameSimulateConfig::Instance();
+  for (int played = 0; played < unlock.OpenWeekGameCnt; ++played) {
+    EXPECT_EQ(TreeGameRankManager::Instance().GetSelfRank(), 0);
+    GameManager::Instance().GameEnd(unlock.OpenWeekMaxScore, EffectGameType::None);
+  }
+  EXPECT_GT(TreeGameRankManager::Instance().GetSelfRank(), 1);
+  EXPECT_FALSE(TreeManager::Instance().IsOpen());
+
+  game->Restart(12 * 3600);
+  game->Until("UITreeTip");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/profile/PlayerInfoManager.h"
-#include "app/saved/KeyConfig.h"
 #include "app/utils/TimeUtils.h"
 #include "framework/ui/UIManager.h"
 #include "support/StartedGameTest.h"
@@ -11,8 +10,7 @@
 
 namespace tavinore {
 
-// The game past its guides, with the tree event unlocked and open, three and a half days before the period's
-// end.
+// The game with the tree event unlocked and open, three and a half days before the period's end.
 class TreeEventTest : public StartedGameTest {
  protected:
   void SetUp() override {

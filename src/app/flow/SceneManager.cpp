@@ -34,6 +34,8 @@ Task<> SceneManager::GoGame(GameMode gameMode) {
 }
 
 Task<> SceneManager::GoHome() {
+  // Not afterwards with the rest: the home screen may open the tip as it is shown.
+  UIManager::Instance().HideUI<UITreeTip>();
   co_await UIManager::Instance().ShowUI<UIHome>();
   HideAllGameView();
   HideAllTreeView();
@@ -89,7 +91,6 @@ void SceneManager::HideAllTreeView() {
   ui.HideUI<UITreeExpired>();
   ui.HideUI<UITreeRank>();
   ui.HideUI<UITreeRule>();
-  ui.HideUI<UITreeTip>();
 }
 
 }  // namespace tavinore

@@ -3,9 +3,12 @@
 #include "app/GameEvents.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/UIManager.h"
+#include "home/dialogs/UINoWeb.h"
+#include "services/ThirdManager.h"
 #include "services/awards/AwardManager.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "tree/screen/UITreeGame.h"
 #include "tree/ui/UITree.h"
 #include "tree/ui/UITreeAward.h"
 #include "tree/ui/UITreeExpired.h"
@@ -45,10 +48,14 @@ void LongListenerManager::OnOpenWeekAcivity() {
   TreeGameRankManager::Instance().InitTreeInfo();
 }
 
-void LongListenerManager::CheckSocket() {}
+void LongListenerManager::CheckSocket() {
+  UIManager& ui = UIManager::Instance();
+  if (ui.IsViewShow<UITreeGame>() && !ThirdManager::Instance().CheckSocket()) ui.ShowUI<UINoWeb>(true);
+}
 
 Task<> LongListenerManager::TreeFinish() {
   UIManager& ui = UIManager::Instance();
+  if (ui.IsViewShow<UITreeGame>()) co_await ui.ShowUI<UITreeExpired>(true);
   if (ui.IsViewShow<UITree>()) co_await ui.ShowUI<UITreeExpired>(false);
   co_await OfferEndAward();
 }

@@ -19,6 +19,7 @@
 #include "services/ThirdManager.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
+#include "tree/screen/UITreeGame.h"
 #include "tree/ui/TreeConfig.h"
 #include "tree/ui/TreeCountdown.h"
 #include "tree/ui/UITreeRank.h"
@@ -186,7 +187,7 @@ void UITree::OnClick() {
 
 Task<> UITree::OnBtnPlay() {
   co_await SceneManager::Instance().GoGame(GameMode::Tree);
-  OnHideSelf();
+  if (UIManager::Instance().IsViewShow<UITreeGame>()) OnHideSelf();
 }
 
 void UITree::OnBtnClaim() {

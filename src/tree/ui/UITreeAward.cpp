@@ -8,6 +8,7 @@
 #include "app/utils/StringUtils.h"
 #include "framework/ui/UIManager.h"
 #include "services/awards/AwardManager.h"
+#include "services/effects/UIEffect.h"
 #include "tree/event/LongListenerManager.h"
 #include "tree/event/TreeManager.h"
 #include "tree/ui/TreePlaceView.h"
@@ -23,6 +24,7 @@ constexpr int kPlaceText = 100149;
 // Several periods can end before the player claims the first.
 Task<> OfferNextAward() {
   co_await AwardManager::Instance().UntilClosed();
+  co_await UIEffect::UntilGoldAniEnds();
   co_await LongListenerManager::Instance().OfferEndAward();
 }
 

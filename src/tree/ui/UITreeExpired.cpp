@@ -3,7 +3,12 @@
 #include "app/flow/SceneManager.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
+#include "framework/ui/UIManager.h"
+#include "normal/popups/UIGameDie.h"
+#include "normal/popups/UIGamePause.h"
+#include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeGameCacheManager.h"
+#include "tree/result/UITreeGameResult.h"
 
 namespace tavinore {
 namespace {
@@ -13,6 +18,15 @@ constexpr int kContentText = 100139;
 
 constexpr Seconds kDrop = 500ms;
 constexpr Seconds kButtonPop = 200ms;
+
+// They would stay over the tree screen, with no game left to answer them.
+void HideGameDialogs() {
+  UIManager& ui = UIManager::Instance();
+  ui.HideUI<UIGameMagicTime>();
+  ui.HideUI<UIGamePause>();
+  ui.HideUI<UIGameDie>();
+  ui.HideUI<UITreeGameResult>();
+}
 
 }  // namespace
 
@@ -55,6 +69,7 @@ Task<> UITreeExpired::OnBtnBack() {
   if (_playing) co_return;
   SceneManager& scenes = SceneManager::Instance();
   co_await (_isGame ? scenes.GameToTree(GameMode::Tree) : scenes.TreeToHome());
+  HideGameDialogs();
   TreeGameCacheManager::Instance().ClearGameData();
   OnHideSelf();
 }
