@@ -39,6 +39,7 @@ Task<> UIRankItem::OnOverLoad(Seconds dt) {
 
 UIRankEnergyItem::UIRankEnergyItem(BoardScreen& screen)
     : RankMarker(screen, BlockGameConfig::RankEnergyItemPrefab, kEnergyHeight) {
+  Root()->SetSiblingIndex(Root()->Parent()->ChildCount() - 1);
   InitEnergy();
 }
 

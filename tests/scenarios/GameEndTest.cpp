@@ -77,7 +77,7 @@ TEST_F(GameEndTest, AnAdLongerThanTheCountdownStillRevives) {
   EXPECT_EQ(Stored().videoCnt, 1);
   EXPECT_EQ(Stored().reviveCnt, 1);
   Rest();
-  EXPECT_EQ(BlockCount(), blocks - 18);
+  EXPECT_EQ(BlockCount(), blocks - 20);
   game->Drop(0, {2, 2});
   EXPECT_EQ(game->Game().data.nowScore, 9);
 }

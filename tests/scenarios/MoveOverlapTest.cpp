@@ -44,7 +44,7 @@ TEST_F(MoveOverlapTest, NothingOfAMoveReachesTheGameThatReplacesIt) {
   EXPECT_EQ(BlockGameManager::Instance().NowScore(), earned);
   EXPECT_EQ(Stored().nowScore, 0);
   EXPECT_EQ(game->Game().data.energy, 0);
-  EXPECT_EQ(game->Text(screen, "@txt_score"), "0");
+  EXPECT_EQ(game->Text(screen, "score/@txt_score"), "0");
   EXPECT_EQ(WaitingShapes(), dealt);
 }
 
@@ -57,7 +57,7 @@ TEST_F(MoveOverlapTest, TheFinalScoreIncludesTheLineThatWasStillFlying) {
   game->Drop(0, {0, 0});
   game->Until("UIGameResult");
   EXPECT_EQ(PlayerInfoManager::Instance().GetMaxScore(), earned);
-  EXPECT_EQ(game->Text(screen, "@txt_score"), std::to_string(earned));
+  EXPECT_EQ(game->Text(screen, "score/@txt_score"), std::to_string(earned));
   EXPECT_FALSE(Stored().start);
 }
 
@@ -110,6 +110,23 @@ TEST_F(MoveOverlapTest, EnergyInFlightSavesAGameThatTheNextMoveWouldEnd) {
   Rest();
   EXPECT_EQ(game->Game().state, GameState::InGame);
   EXPECT_TRUE(game->Game().data.inFreeze);
+}
+
+TEST_F(MoveOverlapTest, TheWarningUnderAHeldGroupReckonsWithTheMoveBefore) {
+  Picture picture = Crowded();
+  picture[0] = "e###.###";
+  for (const bool fillsTheBar : {false, true}) {
+    GameData staged = Staged(picture, {kDot, kDot, kBigSquare});
+    if (fillsTheBar) staged.energy = staged.maxEnergy - kPropEnergy;
+    Enter(staged);
+    game->Drop(0, {0, 0});
+    game->Carry(1, {1, 1});
+    EXPECT_EQ(game->IsVisible(screen, "@img_dieTime"), !fillsTheBar);
+    game->Frames(kSecond);
+    EXPECT_EQ(game->IsVisible(screen, "1_1/@img_freeze"), fillsTheBar);
+    game->Up({});
+    Leave();
+  }
 }
 
 TEST_F(MoveOverlapTest, ABlockDroppedAheadOfTheSweepStays) {

@@ -89,6 +89,12 @@ class BoardTest : public StartedGameTest {
     EXPECT_EQ(now.painted, now.board);
   }
 
+  std::string TopScreen() const {
+    std::vector<std::string> shown = game->Screens();
+    std::erase(shown, "Banner");
+    return shown.back();
+  }
+
   int BlockCount() const {
     return kCellCount - static_cast<int>(std::ranges::count(game->Game().board, BlockColor::None));
   }

@@ -75,6 +75,7 @@ class GameLogic {
   void AddScore(int addScore);
   void AddEnergy(int addEnergy);
   void OweEnergy(int energy);
+  int OwedEnergy() const { return _owedEnergy; }
   void PayScore(int score);
   void PayEnergy(int energy);
   void Settle();

@@ -59,6 +59,7 @@ void BoardPropViews::Show(const BlockGameItem& item) {
   PlaySound(item.type == BlockGameItemType::Copy ? MusicConfig::Audio_CopyCreate
                                                  : MusicConfig::Audio_EnergyCreate);
   view.emplace(there.front(), go_gameItems, Parts().board.GetMapItemPos(item.block));
+  Parts().preview.Update();
 }
 
 void BoardPropViews::ShowCovered(const std::vector<Block>& cells) {

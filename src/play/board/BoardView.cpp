@@ -16,6 +16,8 @@ constexpr std::string_view kPreviewOutline = "Assets/AssetPackage/Game/Game/Imag
 constexpr std::string_view kFreezePreviewOutline =
     "Assets/AssetPackage/Game/Game/Image/Tip/FreezePreview/tip";
 constexpr float kPreviewAlpha = 0.5F;
+constexpr float kLandingScale = 1.14F;
+constexpr Seconds kLanding = 160ms;
 
 }  // namespace
 
@@ -78,6 +80,10 @@ void BoardView::ReleaseAll() {
 
 void BoardView::Grow(Block cell, Seconds duration, Seconds delay) {
   _map[cell.Index()].Root()->Scale(1, duration).From(0).SetDelay(delay);
+}
+
+void BoardView::Land(Block cell) {
+  _map[cell.Index()].Root()->Scale(1, kLanding).From(kLandingScale).SetEase(Ease::OutBack);
 }
 
 void BoardView::ShowPreview(const BlockList& group, const BlockClearList& lines, bool inFreeze) {

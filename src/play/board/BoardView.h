@@ -35,6 +35,8 @@ class BoardView : public CompBase {
   void ReleaseAll();
   // The cell's block grows out of nothing.
   void Grow(Block cell, Seconds duration, Seconds delay = {});
+  // Its block has just been put down, and sinks into place.
+  void Land(Block cell);
 
   void ShowPreview(const BlockList& group, const BlockClearList& lines, bool inFreeze);
   void ClearPreview();

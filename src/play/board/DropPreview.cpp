@@ -20,6 +20,7 @@ constexpr float kWarningPitch = 0.5F;
 void DropPreview::Show(const BlockList& group) {
   const GameAlgorithm& rules = GameAlgorithm::Instance();
   BoardParts& parts = Parts();
+  _shown = group;
   parts.board.ClearPreview();
   parts.board.HideOutlines(GameMapItemState::PreviewClear_None);
 
@@ -60,7 +61,8 @@ void DropPreview::PreviewScore(const BlockList& group, const BlockClearList& lin
 
 bool DropPreview::WouldEndTheGame(const BlockList& group, bool canCopy, int addEnergy) const {
   const GameData& game = Data();
-  const bool startsFreeze = std::int64_t{game.energy} + addEnergy + 1 >= game.maxEnergy;
+  const bool startsFreeze =
+      std::int64_t{game.energy} + Logic().OwedEnergy() + addEnergy + 1 >= game.maxEnergy;
   // The last group of a deal is followed by three new ones.
   if (group.blocks.empty() || game.blockGroupItems.size() <= 1 || game.inFreeze || startsFreeze) return false;
   for (const BlockGroupCacheItem& waiting : game.blockGroupItems) {

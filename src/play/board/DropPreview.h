@@ -18,6 +18,8 @@ class DropPreview : public BoardPart {
   // In place of the last preview. A group without cells shows nothing.
   void Show(const BlockList& group);
   void Restore() { Show({}); }
+  // When the rules or the props have changed under a group that is held still.
+  void Update() { Show(BlockList(_shown)); }
   void ShowTip(const std::vector<Block>& cells);
 
  private:
@@ -25,6 +27,7 @@ class DropPreview : public BoardPart {
   bool WouldEndTheGame(const BlockList& group, bool canCopy, int addEnergy) const;
   void ShowDieTime(bool show);
 
+  BlockList _shown;
   bool _danger = false;
   bool _overEnergy = false;
   Ref<Node> _previewScoreObj;

@@ -26,11 +26,19 @@ constexpr Seconds kScatter = 200ms;
 
 }  // namespace
 
+EnergyBar::EnergyBar(BoardScreen& screen) : BoardPart(screen) {
+  sp_frost->OnComplete([frost = sp_frost](const Clip& clip) {
+    if (clip.Name() == "thaw") frost->SetActive(false);
+  });
+}
+
 float EnergyBar::Percent() const {
   return std::min(static_cast<float>(Data().energy) / static_cast<float>(Data().maxEnergy), 1.0F) * 100;
 }
 
 void EnergyBar::ShowRecord() {
+  go_freezeEnergy->SetActive(false);
+  sp_frost->SetActive(false);
   UpdateProcessValue(Percent());
   UpdateEnergyIcon(GameEnergyState::Static);
   Update();
@@ -56,11 +64,13 @@ void EnergyBar::UpdateFreezeLayer() {
   const bool inFreeze = Data().inFreeze;
   if (inFreeze && !go_freezeEnergy->IsActive()) {
     go_freezeEnergy->Scale(1.2F, 200ms).From(0.5F).Then(1, 100ms).SetEase(Ease::Linear);
+    sp_frost->SetActive(true);
     sp_frost->Play("show");
+  } else if (!inFreeze && go_freezeEnergy->IsActive()) {
+    sp_frost->Play("thaw");
   }
   go_energy->SetActive(!inFreeze);
   go_freezeEnergy->SetActive(inFreeze);
-  sp_frost->SetActive(inFreeze);
   txt_remainFreezeCnt->SetNumber(Data().remainFreezeCnt);
   UpdateFrame();
 }

@@ -25,6 +25,7 @@ void FreezeSequence::CheckFreeze(bool mayStart) {
 void FreezeSequence::StartFreeze() {
   const bool extended = Logic().StartFreeze();
   PlaySound(MusicConfig::Audio_FreezeStart);
+  Parts().preview.Update();
   Screen().OnFreezeStart(extended);
 }
 

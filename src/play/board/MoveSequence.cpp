@@ -32,7 +32,10 @@ Task<> MoveSequence::Play(Drop drop) {
   parts.score.CountUp();
   copy ? parts.slots.HoldForCopy(group) : parts.slots.Remove(group.index);
   parts.energy.UpdateEnergyIcon(GameEnergyState::Down);
-  for (const Block cell : group.blocks) parts.props.HideGameItem(cell);
+  for (const Block cell : group.blocks) {
+    parts.props.HideGameItem(cell);
+    parts.board.Land(cell);
+  }
   parts.board.Repaint();
 
   if (drop.inFreeze) {

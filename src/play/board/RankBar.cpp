@@ -13,7 +13,8 @@ namespace tavinore {
 namespace {
 
 constexpr float kPlayerX = -60;
-constexpr float kOutOfSightX = 560;
+constexpr float kOutOfSightX = 472;  // The last place where a marker is whole.
+constexpr Seconds kFadeIn = 400ms;
 constexpr Seconds kSlidePerUnit = 0.7ms;
 constexpr Seconds kShortestSlide = 200ms;
 constexpr Seconds kLongestSlide = 400ms;
@@ -67,12 +68,15 @@ void RankMarker::AniMove(bool ani) {
   const float ahead = static_cast<float>(_score) - static_cast<float>(logic.Data().nowScore);
   const float target = kPlayerX + std::max(logic.Config().GetNowScale() * ahead, 0.0F);
   const Vec2 from = Root()->LocalPosition();
+  const bool wasHidden = !Root()->IsActive();
   UpdateVisibility(target);
   if (!ani || !Root()->IsActive()) {
     Root()->KillTweens();
+    Root()->SetAlpha(1);
     Root()->SetLocalPosition({target, from.y});
     return DealChange(ani, {});
   }
+  if (wasHidden) Root()->Fade(1, kFadeIn).From(0);
   const Seconds dt = std::clamp(std::abs(from.x - target) * kSlidePerUnit, kShortestSlide, kLongestSlide);
   Root()->MoveLocalX(target, dt).SetEase(Ease::Linear).OnComplete([this, dt] { DealChange(true, dt); });
 }
