@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigManager.h"
 #include "app/flow/GameManager.h"
+#include "app/language/LanguageManager.h"
 #include "app/saved/CacheManager.h"
 #include "engine/guide/GuideManager.h"
 #include "framework/ui/BackManager.h"
@@ -14,6 +15,11 @@
 #include "tree/event/LongListenerManager.h"
 
 namespace tavinore {
+namespace {
+
+constexpr int kDamagedSaveText = 119001;
+
+}  // namespace
 
 Task<> InitManager::InitAll() {
   try {
@@ -23,6 +29,7 @@ Task<> InitManager::InitAll() {
     CrashReportManager::Instance().InitCrashReportSDK();
     BackManager::Instance().Init([] { return GuideManager::Instance().InAllGuide(); });
     CacheManager::Instance().Init();
+    if (const auto file = Host::DamagedSave()) Host::Notify(Localized(kDamagedSaveText, file->string()));
     LongListenerManager::Instance().Init();
     ThirdManager::Instance().Init();
     LocalServices::Init();

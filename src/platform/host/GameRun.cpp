@@ -59,7 +59,7 @@ void FreeDismissedScreens() {
 
 void GameRun::QuitOnSignals() {
   // Without SA_RESTART, so that a wait for a script's next line ends too.
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = [](int) { signalled = 1; };
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
@@ -70,10 +70,7 @@ GameRun::GameRun(const Settings& settings) {
   if (settings.wallTime) Clock::SetWall(*settings.wallTime);
   if (settings.seed) Random::SetMasterSeed(*settings.seed);
   if (settings.device.scripted) Assets::IgnoreTimeSlice();
-  if (const auto damaged = Prefs::Open(settings.device.dataDirectory).damagedFile) {
-    Host::Notify("Your saved game was damaged, so the game starts afresh. The old file is kept as " +
-                 damaged->string());
-  }
+  Global<HostState>().damagedSave = Prefs::Open(settings.device.dataDirectory).damagedFile;
   Audio::Open(settings.audio);
   Scene::SetScreenSize(settings.screenSize);
   settings.start();

@@ -39,4 +39,8 @@ void Notify(std::string message) {
   Global<HostState>().waitingNotices.push_back(std::move(message));
 }
 
+std::optional<std::filesystem::path> DamagedSave() {
+  return Global<HostState>().damagedSave;
+}
+
 }  // namespace tavinore::Host

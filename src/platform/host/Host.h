@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The main loop, as the game sees it.
@@ -20,5 +22,7 @@ void Quit();
 void Fail(std::string message);
 // Tells the player something outside the game's own screens, such as that a damaged save was set aside.
 void Notify(std::string message);
+// Where the save was set aside, if this run found it damaged.
+std::optional<std::filesystem::path> DamagedSave();
 
 }  // namespace tavinore::Host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ struct HostState {
   bool quitting = false;
   std::optional<std::string> failure;
   std::vector<std::string> waitingNotices;
+  std::optional<std::filesystem::path> damagedSave;
   std::vector<std::unique_ptr<SystemScreen>> systemScreens;  // With those dismissed in this frame.
 };
 
