@@ -15,9 +15,14 @@ namespace tavinore {
 namespace {
 
 using testing::EndsWith;
+using testing::StartsWith;
 
 constexpr int kDoorFrames = 90;
 constexpr int kClaimFrames = 120;
+
+std::string Progress(int value, int target) {
+  return std::to_string(value) + "/" + std::to_string(target);
+}
 
 class WeeklyTasksTest : public StartedGameTest {
  protected:
@@ -89,7 +94,8 @@ TEST_F(WeeklyTasksTest, ClaimingEveryTaskOpensAllThreeChestsAndPaysTheirTable) {
                 testing::Optional(EndsWith("_2.png")));
   }
   EXPECT_EQ(chests, 3);
-  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), "200/200");
+  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"),
+            Progress(Manager().GetInfo().maxEnergy, Manager().GetInfo().maxEnergy));
   EXPECT_EQ(game->Text("UITask", "@txt_gold"), std::to_string(expected.at(PropId::GoldId)));
   EXPECT_FALSE(game->IsVisible("UIBottomMenu", "@img_taskDot"));
   Restart();
@@ -119,23 +125,29 @@ TEST_F(WeeklyTasksTest, ChestsLeftBehindInMidFlightOpenInTurnOnTheNextVisit) {
 }
 
 TEST_F(WeeklyTasksTest, ListsClaimableTasksFirstAndStartsTheNewWeekWhileOpen) {
-  Manager().AddTaskValue(TaskTypeEnum::BlockClear, 1000, 0);
-  Manager().AddTaskValue(TaskTypeEnum::Lucky, 2, 0);
+  const auto& table = ConfigManager::Instance().GetTaskListConf();
+  const auto done = *std::ranges::find(table, PropId::BooomPropId, &gameconf::TaskConfDefine::param);
+  const auto begun = *std::ranges::find(table, PropId::RefreshPropId, &gameconf::TaskConfDefine::param);
+  const int weekEnergy = Manager().GetInfo().maxEnergy;
+  Manager().AddTaskValue(TaskTypeEnum::UseProp, done.targetValue, done.param);
+  Manager().AddTaskValue(TaskTypeEnum::UseProp, 1, begun.param);
   OpenPage();
-  EXPECT_THAT(ListedProgress(), testing::ElementsAre("400/400", "2/3", "1000/2000", "1000/4500"));
+  EXPECT_THAT(ListedProgress(),
+              testing::ElementsAre(Progress(done.targetValue, done.targetValue),
+                                   Progress(1, begun.targetValue), StartsWith("0/"), StartsWith("0/")));
   EXPECT_EQ(game->Text("UITask", "@txt_remainTime"), "3d 11h");
   game->Tap("UITask", "@img_claim");
-  EXPECT_EQ(ListedProgress().front(), "2/3");
+  EXPECT_EQ(ListedProgress().front(), Progress(1, begun.targetValue));
 
   Clock::SetWall(static_cast<double>(Manager().GetInfo().endTime - 150));
   game->Frames(kClaimFrames);
   EXPECT_EQ(game->Text("UITask", "@txt_remainTime"), "0h 2m");
-  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), "10/200");
+  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), Progress(done.rateAward, weekEnergy));
   game->MoveClock(150);
   game->Frames(kClaimFrames);
   EXPECT_EQ(game->Text("UITask", "@txt_remainTime"), "6d 23h");
-  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), "0/200");
-  EXPECT_THAT(ListedProgress(), testing::Each(testing::StartsWith("0/")));
+  EXPECT_EQ(game->Text("UITask", "@txt_boxProcess"), Progress(0, weekEnergy));
+  EXPECT_THAT(ListedProgress(), testing::Each(StartsWith("0/")));
 }
 
 TEST_F(WeeklyTasksTest, ShowsAChestsTipForAMomentAndLeadsToSettingsAndTheStore) {
