@@ -156,7 +156,9 @@ void Driver::Show(std::string_view screen) {
   // The samples need the configuration, and must not be covered by the first screen.
   Until("UIEffect");
   WaitUntil([] { return InitManager::Instance().InitFinish; });
-  entry->second();
+  const Task<> staging = entry->second.goToSetting();
+  WaitUntil([&staging] { return staging.IsDone(); });
+  entry->second.open();
   Until(screen);
 }
 

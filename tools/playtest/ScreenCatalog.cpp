@@ -4,6 +4,7 @@
 #include "app/config/GameConfig.h"
 #include "app/decrypt/UIDecrypt.h"
 #include "app/flow/SceneManager.h"
+#include "app/flow/UIBg.h"
 #include "app/language/UILanguage.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/profile/UIPlayerInfo.h"
@@ -35,6 +36,7 @@
 #include "normal/popups/UIGamePause.h"
 #include "normal/rank/UIGameRank.h"
 #include "normal/rating/UIStar.h"
+#include "play/board/BoardScreen.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UIBoxAward.h"
@@ -63,73 +65,123 @@ void Show(Args... args) {
   UIManager::Instance().ShowUI<Screen>(std::move(args)...);
 }
 
+ConfigManager& Config() {
+  return ConfigManager::Instance();
+}
+
+// The settings. Each leaves things as they are when it is on screen already.
+
+Task<> AtHome() {
+  UIManager& ui = UIManager::Instance();
+  if (ui.IsViewShow<UITree>()) co_await SceneManager::Instance().TreeToHome();
+  if (!ui.IsViewShow<UIHome>()) co_await SceneManager::Instance().GoHome();
+  co_await WaitUntil([&ui] { return ui.IsViewShow<UIBottomMenu>(); });
+}
+
+// Leaving the game screen is what ends a new player's guide.
+Task<> Anywhere() {
+  if (GuideManager::Instance().InGuide()) co_await AtHome();
+}
+
+Task<> InGame() {
+  co_await Anywhere();
+  co_await SceneManager::Instance().GoGame(GameMode::Normal);
+  UIManager::Instance().HideUI<UITree>();
+}
+
+Task<> InEitherGame() {
+  co_await Anywhere();
+  if (!BoardScreen::Shown()) co_await InGame();
+}
+
+// Starts a period of the tree event when there is none.
+void OpenTreeEvent() {
+  if (PlayerInfoManager::Instance().GetOpenWeek()) return;
+  PlayerInfoManager::Instance().SetOpenWeek(true);
+  TreeManager::Instance().ResetData();
+  TreeGameRankManager::Instance().ResetData();
+  TreeManager::Instance().PushWater(260);
+  TreeManager::Instance().UpdatePop();
+  UIManager::Instance().HideUI<UITreeTip>();  // The home screen has just asked for it.
+}
+
+Task<> AtHomeInEvent() {
+  co_await AtHome();
+  OpenTreeEvent();
+}
+
+Task<> AtTree() {
+  if (UIManager::Instance().IsViewShow<UITree>()) co_return;
+  co_await AtHomeInEvent();
+  co_await SceneManager::Instance().HomeToTree();
+}
+
+Task<> InTreeGame() {
+  co_await Anywhere();
+  OpenTreeEvent();
+  co_await SceneManager::Instance().GoGame(GameMode::Tree);
+  UIManager::Instance().HideUI<UITree>();
+}
+
+// The screens that need more than sample arguments.
+
 Task<> ShowAd() {
   VideoManager::Instance().ShowVideo(co_await VideoManager::Instance().LoadVideo(), {});
 }
 
-// The tree event's screens need a period, which this starts when there is none.
-void OpenTreeEvent() {
-  if (!PlayerInfoManager::Instance().GetOpenWeek()) {
-    PlayerInfoManager::Instance().SetOpenWeek(true);
-    TreeManager::Instance().ResetData();
-    TreeGameRankManager::Instance().ResetData();
-    TreeManager::Instance().PushWater(260);
-    TreeManager::Instance().UpdatePop();
-    UIManager::Instance().HideUI<UITreeTip>();  // The home screen has just asked for it.
+void ShowBareWall() {
+  UIManager::Instance().HideUI<UIHome>();
+  Show<UIBg>();
+}
+
+void ShowBestChest() {
+  Show<UIBoxAward>(
+      std::string("bx3_show_1"),
+      std::vector<AwardItem>{{PropId::GoldId, 300}, {PropId::RefreshPropId, 2}, {PropId::BooomPropId, 1}});
+}
+
+void ShowCardChoice() {
+  TreeCardManager::Instance().AddCard(1);
+  Show<UIGameMagicTime>();
+}
+
+void ShowCollection() {
+  for (const int id : {200001, 200002, 300001, 300002, 300003, 400002}) {
+    CollectManager::Instance().AddCollect(id, TimeUtils::GetTimeSeconds());
   }
+  Show<UICollect>();
 }
 
-template <class Screen>
-void ShowInTreeEvent() {
-  OpenTreeEvent();
-  Show<Screen>();
-}
-
-// The first such game sets a record, and a second only equals it.
-void FinishGoodGame(GameLogic& game) {
-  game.GameStart();
-  game.AddScore(6480);
-  game.GameEnd(true);
-}
-
-Task<> ShowGameResult() {
-  co_await SceneManager::Instance().LoadNormalGameInfo();
-  FinishGoodGame(BlockGameManager::Instance());
-  Show<UIGameResult>();
-}
-
-Task<> ShowTreeGameResult() {
-  OpenTreeEvent();
-  co_await SceneManager::Instance().LoadTreeGameInfo();
-  FinishGoodGame(TreeGameManager::Instance());
-  Show<UITreeGameResult>();
-}
-
-Task<> ShowRefreshLesson() {
-  co_await SceneManager::Instance().GoGame(GameMode::Normal);
-  co_await UIManager::Instance().ShowUI<UIGameGuide>();
-  GuideManager::Instance().StartPropGuide();
+void ShowGiftAfterAGame() {
+  DailyGiftManager::Instance().AddGameCnt();
+  Show<UIDailyGift>();
 }
 
 Task<> ShowLeaderboardPage() {
   for (const int score : {12'480, 9'315, 8'420, 7'760, 6'105, 5'230, 4'875, 3'165}) {
     co_await GameServiceManager::Instance().ReportScore(score);
   }
-  Show<UIHome>();
   co_await WaitUntil(UIGameRank::CanStayOpen);
   Show<UIGameRank>();
 }
 
-Task<> ShowCardChoice() {
-  co_await SceneManager::Instance().LoadTreeGameInfo();
-  TreeCardManager::Instance().AddCard(1);
-  Show<UIGameMagicTime>();
+Task<> ShowRefreshLesson() {
+  co_await UIManager::Instance().ShowUI<UIGameGuide>();
+  GuideManager::Instance().StartPropGuide();
 }
 
-// A tab's page exists only over the home screen and its menu.
-Task<> ShowTab(HomeType tab) {
-  co_await UIManager::Instance().ShowUI<UIHome>();
-  co_await WaitUntil([] { return UIManager::Instance().IsViewShow<UIBottomMenu>(); });
+// The first such game sets a record, and a second only equals it.
+template <class Screen>
+void ShowResultOfGoodGame() {
+  BoardScreen& board = *BoardScreen::Shown();
+  board.Logic().GameStart();
+  board.Logic().AddScore(6480);
+  board.SetPhase(GameState::Wait_Start);
+  board.Logic().GameEnd(true);
+  Show<Screen>();
+}
+
+void ShowTab(HomeType tab) {
   EventManager::Instance().DispatchEvent(Events::Convert_Home_Page, tab);
 }
 
@@ -144,80 +196,60 @@ void ShowTasksInMidweek() {
   ShowTab(HomeType::Task);
 }
 
+void ShowTrophy() {
+  static const gameconf::GameRankTypeConfDefine level{.collectAward = "200004,1", .descId = 110114};
+  Show<UICollectAward>(&level);
+}
+
 }  // namespace
 
-// One line a screen, in the order of the alphabet: catalog["UIName"] = [] { Show<UIName>(sample); };
+// One line a screen, in the order of the alphabet.
 ScreenCatalog MakeScreenCatalog() {
-  ScreenCatalog catalog;
-  catalog["Ad"] = [] { ShowAd(); };
-  catalog["Leaderboard"] = [] { GameServiceManager::Instance().ShowRankUI(); };
-  catalog["UIAward"] = [] { Show<UIAward>(std::vector<AwardItem>{{PropId::GoldId, 200}}, true); };
-  catalog["UIBottomMenu"] = [] { Show<UIHome>(); };
-  catalog["UIBoxAward"] = [] {
-    Show<UIBoxAward>(
-        std::string("bx3_show_1"),
-        std::vector<AwardItem>{{PropId::GoldId, 300}, {PropId::RefreshPropId, 2}, {PropId::BooomPropId, 1}});
+  return {
+      {"Ad", {Anywhere, ShowAd}},
+      {"Leaderboard", {Anywhere, [] { GameServiceManager::Instance().ShowRankUI(); }}},
+      {"UIAward", {Anywhere, [] { Show<UIAward>(std::vector<AwardItem>{{PropId::GoldId, 200}}, true); }}},
+      {"UIBg", {AtHome, ShowBareWall}},
+      {"UIBottomMenu", {AtHome}},
+      {"UIBoxAward", {Anywhere, ShowBestChest}},
+      {"UIBuyProp", {InEitherGame, [] { Show<UIBuyProp>(PropId::RefreshPropId); }}},
+      {"UICollect", {AtHome, ShowCollection}},
+      {"UICollectAward", {Anywhere, ShowTrophy}},
+      {"UIDailyGift", {AtHome, ShowGiftAfterAGame}},
+      {"UIDecrypt", {AtHome, Show<UIDecrypt>}},
+      {"UIEffect", {Anywhere}},
+      {"UIExit", {AtHome, Show<UIExit>}},
+      {"UIFeedBack", {Anywhere, [] { Show<UIFeedBack>(3); }}},
+      {"UIFreeGold", {Anywhere, Show<UIFreeGold>}},
+      {"UIGame", {InGame}},
+      {"UIGameDie", {InEitherGame, [] { Show<UIGameDie>(BoardScreen::Shown()->Mode()); }}},
+      {"UIGameGuide", {InGame, ShowRefreshLesson}},
+      {"UIGameMagicTime", {InTreeGame, ShowCardChoice}},
+      {"UIGamePause", {InEitherGame, Show<UIGamePause>}},
+      {"UIGameRank", {AtHome, ShowLeaderboardPage}},
+      {"UIGameResult", {InGame, ShowResultOfGoodGame<UIGameResult>}},
+      {"UIGameSet", {AtHome, Show<UIGameSet>}},
+      {"UIGM", {AtHome, Show<UIGM>}},
+      {"UIHome", {AtHome}},
+      {"UILanguage", {AtHome, Show<UILanguage>}},
+      {"UILucky", {AtHome, Show<UILucky>}},
+      {"UILuckyAward", {Anywhere, [] { Show<UILuckyAward>(Config().GetAwardConfByType(1)->award); }}},
+      {"UIMoreGame", {AtHome, Show<UIMoreGame>}},
+      {"UINoWeb", {Anywhere, Show<UINoWeb>}},
+      {"UIPlayerInfo", {Anywhere, Show<UIPlayerInfo>}},
+      {"UIStar", {Anywhere, Show<UIStar>}},
+      {"UIStore", {AtHome, [] { ShowTab(HomeType::Store); }}},
+      {"UISurpriseLucky", {InEitherGame, Show<UISurpriseLucky>}},
+      {"UITask", {AtHome, ShowTasksInMidweek}},
+      {"UITree", {AtTree}},
+      {"UITreeAward", {Anywhere, [] { Show<UITreeAward>(5, 2, Config().GetTreeAwardByRank(2)); }}},
+      {"UITreeExpired", {InTreeGame, [] { Show<UITreeExpired>(false); }}},
+      {"UITreeGame", {InTreeGame}},
+      {"UITreeGameResult", {InTreeGame, ShowResultOfGoodGame<UITreeGameResult>}},
+      {"UITreeRank", {AtTree, Show<UITreeRank>}},
+      {"UITreeRule", {AtTree, Show<UITreeRule>}},
+      {"UITreeTip", {AtHomeInEvent, Show<UITreeTip>}},
   };
-  catalog["UIBuyProp"] = [] { Show<UIBuyProp>(PropId::RefreshPropId); };
-  catalog["UIDailyGift"] = [] {
-    DailyGiftManager::Instance().AddGameCnt();
-    Show<UIDailyGift>();
-  };
-  catalog["UICollect"] = [] {
-    for (const int id : {200001, 200002, 300001, 300002, 300003, 400002}) {
-      CollectManager::Instance().AddCollect(id, TimeUtils::GetTimeSeconds());
-    }
-    Show<UICollect>();
-  };
-  catalog["UICollectAward"] = [] {
-    static const gameconf::GameRankTypeConfDefine level{.collectAward = "200004,1", .descId = 110114};
-    Show<UICollectAward>(&level);
-  };
-  catalog["UIDecrypt"] = [] { Show<UIDecrypt>(); };
-  catalog["UIEffect"] = [] { Show<UIEffect>(); };
-  catalog["UIGame"] = [] { SceneManager::Instance().GoGame(GameMode::Normal); };
-  catalog["UIGameResult"] = [] { ShowGameResult(); };
-  catalog["UIGameDie"] = [] { Show<UIGameDie>(GameMode::Normal); };
-  catalog["UIGameGuide"] = [] { ShowRefreshLesson(); };
-  catalog["UIGameMagicTime"] = [] { ShowCardChoice(); };
-  catalog["UIGamePause"] = [] { Show<UIGamePause>(); };
-  catalog["UIGameRank"] = [] { ShowLeaderboardPage(); };
-  catalog["UILanguage"] = [] { Show<UILanguage>(); };
-  catalog["UILucky"] = [] { Show<UILucky>(); };
-  catalog["UILuckyAward"] = [] {
-    Show<UILuckyAward>(ConfigManager::Instance().GetAwardConfByType(1)->award);
-  };
-  catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
-  catalog["UIStar"] = [] { Show<UIStar>(); };
-  catalog["UISurpriseLucky"] = [] { Show<UISurpriseLucky>(); };
-  catalog["UIExit"] = [] { Show<UIExit>(); };
-  catalog["UIFeedBack"] = [] { Show<UIFeedBack>(3); };
-  catalog["UIFreeGold"] = [] { Show<UIFreeGold>(); };
-  catalog["UIGameSet"] = [] { Show<UIGameSet>(); };
-  catalog["UIGM"] = [] { Show<UIGM>(); };
-  catalog["UIHome"] = [] { SceneManager::Instance().GoHome(); };
-  catalog["UILanguage"] = [] { Show<UILanguage>(); };
-  catalog["UIMoreGame"] = [] { Show<UIMoreGame>(); };
-  catalog["UINoWeb"] = [] { Show<UINoWeb>(); };
-  catalog["UIPlayerInfo"] = [] { Show<UIPlayerInfo>(); };
-  catalog["UIStore"] = [] { ShowTab(HomeType::Store); };
-  catalog["UITree"] = [] {
-    ShowInTreeEvent<UITree>();
-    SceneManager::Instance().HomeToTree();
-  };
-  catalog["UITask"] = ShowTasksInMidweek;
-  catalog["UITree"] = ShowInTreeEvent<UITree>;
-  catalog["UITreeAward"] = [] { Show<UITreeAward>(5, 2, ConfigManager::Instance().GetTreeAwardByRank(2)); };
-  catalog["UITreeExpired"] = [] { Show<UITreeExpired>(false); };
-  catalog["UITreeGame"] = [] {
-    OpenTreeEvent();
-    SceneManager::Instance().GoGame(GameMode::Tree);
-  };
-  catalog["UITreeGameResult"] = [] { ShowTreeGameResult(); };
-  catalog["UITreeRank"] = ShowInTreeEvent<UITreeRank>;
-  catalog["UITreeRule"] = [] { Show<UITreeRule>(); };
-  catalog["UITreeTip"] = ShowInTreeEvent<UITreeTip>;
-  return catalog;
 }
 
 }  // namespace tavinore
