@@ -89,9 +89,10 @@ class BoardTest : public StartedGameTest {
     EXPECT_EQ(now.painted, now.board);
   }
 
+  // Leaving out the layer of flying coins, which is always up.
   std::string TopScreen() const {
     std::vector<std::string> shown = game->Screens();
-    std::erase(shown, "Banner");
+    std::erase(shown, "UIEffect");
     return shown.back();
   }
 

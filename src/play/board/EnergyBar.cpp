@@ -26,12 +26,6 @@ constexpr Seconds kScatter = 200ms;
 
 }  // namespace
 
-EnergyBar::EnergyBar(BoardScreen& screen) : BoardPart(screen) {
-  sp_frost->OnComplete([frost = sp_frost](const Clip& clip) {
-    if (clip.Name() == "thaw") frost->SetActive(false);
-  });
-}
-
 float EnergyBar::Percent() const {
   return std::min(static_cast<float>(Data().energy) / static_cast<float>(Data().maxEnergy), 1.0F) * 100;
 }
@@ -68,6 +62,9 @@ void EnergyBar::UpdateFreezeLayer() {
     sp_frost->Play("show");
   } else if (!inFreeze && go_freezeEnergy->IsActive()) {
     sp_frost->Play("thaw");
+  sp_frost->OnComplete([frost = sp_frost](const Clip& clip) {
+    if (clip.Name() == "thaw") frost->SetActive(false);
+  });
   }
   go_energy->SetActive(!inFreeze);
   go_freezeEnergy->SetActive(inFreeze);

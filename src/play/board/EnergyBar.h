@@ -12,7 +12,7 @@ enum class GameEnergyState { Static, Preview, Down, Get };
 // The energy bar, which in a freeze shows the turns left, and the energy that flies into it.
 class EnergyBar : public BoardPart {
  public:
-  explicit EnergyBar(BoardScreen& screen);
+  using BoardPart::BoardPart;
 
   // At once, for a new or resumed game.
   void ShowRecord();
