@@ -15,8 +15,8 @@ namespace {
 
 Task<> ShowRankAward() {
   GameRankManager& rank = GameRankManager::Instance();
-  if (rank.GetInfo().owedLevel == 0) co_return;
-  const auto& won = GameConfigManager::Instance().GetGameRankLevelScale(rank.GetInfo().owedLevel);
+  if (rank.GetOwedLevel() == 0) co_return;
+  const auto& won = GameConfigManager::Instance().GetGameRankLevelScale(rank.GetOwedLevel());
   co_await UIManager::Instance().ShowUI<UICollectAward>(&won);
   co_await UIManager::Instance().UntilClosed<UICollectAward>();
   if (!rank.TakeOwedLevel()) co_return;

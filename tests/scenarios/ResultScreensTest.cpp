@@ -189,6 +189,17 @@ TEST_F(ResultScreenTest, ARankAwardThatAQuitCutOffFollowsTheNextGame) {
   EXPECT_EQ(Gold(), startGold + GoldIn(FirstLeague().rankAward) + LevelGold());
 }
 
+TEST_F(ResultScreenTest, QuittingWhileTheLevelBarFillsKeepsTheLevelsAward) {
+  const int startGold = Gold();
+  Play(ConfigManager::Instance().GetExpByLevel(2));
+  game->WaitUntil([] { return LevelManager::Instance().GetNowLevel() == 2; });
+  ASSERT_FALSE(game->IsShown("UIAward"));
+  game->Restart();
+  Load();
+  ASSERT_GT(LevelGold(), 0);
+  EXPECT_EQ(Gold(), startGold + LevelGold());
+}
+
 TEST_F(ResultScreenTest, AnEarlierGamesChainLeavesALaterShowingAlone) {
   // This chain is still waiting at the trophy when the next game's screen opens.
   Play(kWinningScore);

@@ -27,6 +27,7 @@ struct KeyConfig {
   static constexpr std::string_view Lucky_Key = "Lucky_Key";
   static constexpr std::string_view GameStar_Key = "GameStar_Key";
   static constexpr std::string_view GameRank_Key = "GameRank_Key";
+  static constexpr std::string_view GameRankOwedLevel_Key = "GameRankOwedLevel_Key";
   static constexpr std::string_view TreeGameProp_Key = "TreeGameProp_Key";
   static constexpr std::string_view TreeGameRank_Key = "TreeGameRank_Key";
   static constexpr std::string_view TreeCard_Key = "TreeCard_Key";

@@ -10,6 +10,7 @@
 #include "engine/BlockGameManager.h"
 #include "engine/GameConfigManager.h"
 #include "engine/ladder/GameRobotConfigManager.h"
+#include "platform/prefs/Prefs.h"
 
 namespace tavinore {
 namespace {
@@ -19,7 +20,6 @@ constexpr float kWholeScale = 10000;
 
 void Check(const GameRankInfo& info) {
   RequireAtLeast(info.rankLevel, 1, "rankLevel");
-  RequireInRange(info.owedLevel, 0, info.rankLevel, "owedLevel");
   RequireInRange(info.tmpLastRank, 1, kBottomRank, "tmpLastRank");
   Require(info.nextEnergy >= 0 && info.maxScore >= 0, "a score is negative");
   Require(std::ranges::count(info.playerList, true, &Player::self) == 1, "the player must be listed once");
@@ -35,11 +35,12 @@ void GameRankManager::InitInfo() {
   MaxRank = false;
   const auto stored = SavedRecord::Load<GameRankInfo>(KeyConfig::GameRank_Key, Check);
   _info = stored.value_or(GameRankInfo{});
+  _owedLevel = SavedRecord::LoadInt(KeyConfig::GameRankOwedLevel_Key, 0, 0, _info.rankLevel);
   if (!stored) CreateRankGroup();
 }
 
 void GameRankManager::CreateRankGroup() {
-  _info = {.rankLevel = _info.rankLevel, .nextEnergy = EnergyCreateNum, .owedLevel = _info.owedLevel};
+  _info = {.rankLevel = _info.rankLevel, .nextEnergy = EnergyCreateNum};
   const GameConfigManager& config = GameConfigManager::Instance();
   const float scale =
       static_cast<float>(config.GetGameRankLevelScale(_info.rankLevel).scoreScale) / kWholeScale;
@@ -88,7 +89,7 @@ void GameRankManager::GameEnd(int score) {
   if (MaxRank) _info.maxScore = score;
   if (rank == 1) {
     _info.needUpLevel = true;
-    _info.owedLevel = _info.rankLevel;
+    SetOwedLevel(_info.rankLevel);
   } else {
     _info.tmpLastRank = kBottomRank;
     _info.nextEnergy = 0;
@@ -97,9 +98,15 @@ void GameRankManager::GameEnd(int score) {
 }
 
 bool GameRankManager::TakeOwedLevel() {
-  if (std::exchange(_info.owedLevel, 0) == 0) return false;
-  DealDataChange(RankUpdateType::None);
+  if (_owedLevel == 0) return false;
+  SetOwedLevel(0);
   return true;
+}
+
+void GameRankManager::SetOwedLevel(int level) {
+  _owedLevel = level;
+  Prefs::SetInt(KeyConfig::GameRankOwedLevel_Key, level);
+  Prefs::Save();
 }
 
 void GameRankManager::DealDataChange(RankUpdateType type) {

@@ -28,8 +28,7 @@ struct GameRankInfo {
   std::vector<Player> playerList;  // The highest score first.
   int maxScore = 0;                // The best game at this level that left the bottom place.
   bool needUpLevel = false;        // The last game took first place.
-  int owedLevel = 0;               // The level that was won, until a result screen has paid its award.
-  JSON_FIELDS(rankLevel, tmpLastRank, nextEnergy, playerList, maxScore, needUpLevel, owedLevel)
+  JSON_FIELDS(rankLevel, tmpLastRank, nextEnergy, playerList, maxScore, needUpLevel)
 };
 
 // The normal mode's ladder of robots with fixed scores. Each place gained plants a copy prop and each
@@ -42,6 +41,8 @@ class GameRankManager : public BaseInstance<GameRankManager> {
   void GameStart();
   void UpdateScore(int score);
   void GameEnd(int score);
+  // The level that was won, until a result screen has paid its award; otherwise 0.
+  int GetOwedLevel() const { return _owedLevel; }
   // True once for each level won; the caller grants its award in the same frame.
   bool TakeOwedLevel();
   // Sorts, sends Update_GameRank_Process and saves.
@@ -59,8 +60,10 @@ class GameRankManager : public BaseInstance<GameRankManager> {
  private:
   void CreateRankGroup();
   void SetSelfScore(int score);
+  void SetOwedLevel(int level);
 
   GameRankInfo _info;
+  int _owedLevel = 0;
 };
 
 }  // namespace tavinore

@@ -31,6 +31,7 @@ void GameLogic::GameStart() {
 }
 
 void GameLogic::LoadCacheGameData(GameData data) {
+  ClearGameData();  // What was still owed is part of the stored game.
   _gameData = std::move(data);
   Board().Clear();
   Board().LayOut(_gameData.blocks);
@@ -50,7 +51,7 @@ void GameLogic::GameEnd(bool normalEnd) {
   _videoCnt = _gameData.videoCnt;
   OnGameEnd(normalEnd);
   ClearGameData();
-  _store.SaveGameData(_gameData);
+  WriteRecord();
 }
 
 void GameLogic::ClearGameData() {
@@ -62,7 +63,11 @@ void GameLogic::ClearGameData() {
 
 void GameLogic::SaveGameData() {
   // Without a game in memory there is nothing to save, and a stored one must not be written over.
-  if (!_gameData.start || IsScripted()) return;
+  if (_gameData.start) WriteRecord();
+}
+
+void GameLogic::WriteRecord() {
+  if (IsScripted()) return;
   _gameData.blocks = Board().MapToString();
   _gameData.blockPropList = _props.All();
   if (_owedScore == 0 && _owedEnergy == 0) return _store.SaveGameData(_gameData);

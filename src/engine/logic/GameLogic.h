@@ -120,6 +120,7 @@ class GameLogic {
   void PlantProp(BlockGameItemType type, int value);
 
  private:
+  void WriteRecord();
   void BlockDown(int index);
   void AddBlock(const BlockList& blockList);
   std::vector<BlockGroupCacheItem> PutInFreeSlots(const std::vector<BlockGroupItem>& groups);

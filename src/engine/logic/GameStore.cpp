@@ -4,6 +4,8 @@
 
 #include "app/saved/SavedRecord.h"
 #include "app/utils/StringUtils.h"
+#include "framework/LogManager.h"
+#include "platform/prefs/Prefs.h"
 
 namespace tavinore {
 namespace {
@@ -62,6 +64,7 @@ GameData GameStore::LoadGameData(const GenerationConfig& config) const {
     CheckDeal(game, config);
     CheckCounters(game);
   };
+  if (const std::string text = Prefs::GetString(_key); !text.empty()) LogManager::Instance().Log("{}", text);
   return SavedRecord::Load<GameData>(_key, check).value_or(GameData{});
 }
 

@@ -72,12 +72,14 @@ Task<> ResultChain::Run(GameResult result, int showing) {
 
 Task<> ResultChain::AddLevelExp(int showing) {
   const std::vector<AwardItem> awards = LevelManager::Instance().PopExp();
+  // Saved together with the new level, so that quitting while the bar fills loses nothing.
+  AwardManager::Instance().AddAward(awards, 1);
   const bool up = !awards.empty();
   co_await Play(showing, _steps.updateLevel, up);
   if (!up) co_return;
 
   const std::int64_t deadline = TimeUtils::GetTimeMilliSeconds() + kLongestAwardWaitMs;
-  const Task<> opening = AwardManager::Instance().ShowAward(awards, false, true);
+  const Task<> opening = AwardManager::Instance().ShowGrantedAward(awards);
   co_await WaitUntil([&] {
     const bool closed = opening.IsDone() && !UIManager::Instance().IsViewOpen<UIAward>();
     return closed || TimeUtils::GetTimeMilliSeconds() >= deadline;

@@ -77,6 +77,10 @@ Task<std::vector<AwardItem>> AwardManager::ShowAward(std::string award, bool can
   co_return items;
 }
 
+Task<> AwardManager::ShowGrantedAward(std::vector<AwardItem> awardItemList) {
+  co_await UntilShown(Enqueue<UIAward>(std::move(awardItemList), false));
+}
+
 Task<> AwardManager::ShowBoxAward(int boxNumber, std::vector<AwardItem> awardItemList) {
   co_await UntilShown(Enqueue<UIBoxAward>(fmt::format("bx{0}_show_1", boxNumber), std::move(awardItemList)));
 }

@@ -21,6 +21,9 @@ class AwardManager : public BaseInstance<AwardManager> {
   // Gives the parsed list. The empty text is no award.
   Task<std::vector<AwardItem>> ShowAward(std::string award, bool canDouble, bool show);
 
+  // Shows a list that the caller has granted. Completes when the screen is shown.
+  Task<> ShowGrantedAward(std::vector<AwardItem> awardItemList);
+
   // Opens chest 1, 2 or 3 (the richest) over a list that the caller has granted. Completes when it is shown.
   Task<> ShowBoxAward(int boxNumber, std::vector<AwardItem> awardItemList);
 

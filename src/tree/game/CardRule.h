@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tavinore {
 
@@ -49,5 +50,7 @@ struct CardRule {
   // It acts when it is chosen and leaves no stack.
   bool IsInstant() const { return cardType == CardType::ReviveProp || cardType == CardType::GetEnergy; }
 };
+
+using CardGroupRule = std::vector<const CardRule*>;
 
 }  // namespace tavinore

@@ -26,6 +26,7 @@ void Check(const TreeCardInfo& info) {
 
 void TreeCardManager::InitInfo() {
   _info = SavedRecord::Load<TreeCardInfo>(KeyConfig::TreeCard_Key, Check).value_or(TreeCardInfo{});
+  GetCanCreateLists();  // Enters the cards that may be dealt in the record, in the order of their groups.
 }
 
 void TreeCardManager::AddCard(int remainCard) {
@@ -33,7 +34,7 @@ void TreeCardManager::AddCard(int remainCard) {
   SaveData();
 }
 
-const std::vector<int>& TreeCardManager::CreateNewCard() {
+std::vector<CardGroupRule> TreeCardManager::GetCanCreateLists() {
   std::vector<CardGroupRule> eligible;
   for (const int group : TreeGameConfigManager::kDealGroups) {
     CardGroupRule& cards = eligible.emplace_back(TreeGameConfigManager::Instance().GetCardGroupListByGroupType(group));
@@ -41,7 +42,11 @@ const std::vector<int>& TreeCardManager::CreateNewCard() {
       return _info.cardCnt < card->createXunLimit || GetLimitCnt(card->cardId) >= card->addLimit;
     });
   }
-  _info.cardList = TreeGameConfigManager::CreateCardList(eligible);
+  return eligible;
+}
+
+const std::vector<int>& TreeCardManager::CreateNewCard() {
+  _info.cardList = TreeGameConfigManager::CreateCardList(GetCanCreateLists());
   SaveData();
   return _info.cardList;
 }

@@ -43,6 +43,8 @@ class TreeCardManager : public BaseInstance<TreeCardManager> {
   bool UseCardLimit(int cardid);
 
  private:
+  // For each deal group, the cards that the next choice may offer.
+  std::vector<CardGroupRule> GetCanCreateLists();
   int& Stacks(int cardid);
   void UseUpChoice();
   void Reset();

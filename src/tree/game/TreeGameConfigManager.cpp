@@ -33,6 +33,9 @@ void TreeGameConfigManager::LoadConfig(std::string_view text) {
                 _config.TreeBlockPoolConf, _config.TreeScoreConf, _config.TreeSuperConf, _config.TreeBlockConf,
                 _config.TreeGameGlobclConf});
     LoadCards();
+    ConfigFile::ForEachRow("TreeRankPropConf", _config.TreeRankPropConf, [](const TreeRankPropConfDefine& row) {
+      RequireInRange(static_cast<BlockGameItemType>(row.propType), BlockGameItemType::Copy, BlockGameItemType::Card, "propType");
+    });
   });
 }
 

@@ -12,8 +12,6 @@
 
 namespace tavinore {
 
-using CardGroupRule = std::vector<const CardRule*>;
-
 // The tree mode's tables: those that both modes have, the magic cards and the score milestones.
 class TreeGameConfigManager : public GenerationConfig, public BaseInstance<TreeGameConfigManager> {
  public:

@@ -1,0 +1,30 @@
+#include "bench/Allocations.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t allocationCount = 0;
+
+}  // namespace
+
+std::size_t tavinore::AllocationCount() {
+  return allocationCount;
+}
+
+// The library's array and non-throwing forms call these.
+void* operator new(std::size_t size) {
+  ++allocationCount;
+  if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+  std::free(memory);
+}
