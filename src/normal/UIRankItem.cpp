@@ -39,7 +39,6 @@ Task<> UIRankItem::OnOverLoad(Seconds dt) {
 
 UIRankEnergyItem::UIRankEnergyItem(BoardScreen& screen)
     : RankMarker(screen, BlockGameConfig::RankEnergyItemPrefab, kEnergyHeight) {
-  Root()->SetSiblingIndex(Root()->Parent()->ChildCount() - 1);
   InitEnergy();
 }
 
