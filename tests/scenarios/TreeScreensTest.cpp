@@ -7,8 +7,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kSecond = Driver::kFramesPerSecond;
-
 class TreeScreensTest : public TreeEventTest {
  protected:
   void EnterTree() {
@@ -172,7 +170,7 @@ class TreeUnlockTest : public StartedGameTest {};
 
 TEST_F(TreeUnlockTest, EnoughNormalGamesOpenTheEventOnTheNextDay) {
   SceneManager::Instance().LoadNormalGameInfo();
-  game->Frames(kSecond);
+  game->Frames(Driver::kFramesPerSecond);
   const GameSimulateConfig& unlock = GameSimulateConfig::Instance();
   for (int played = 0; played < unlock.OpenWeekGameCnt; ++played) {
     EXPECT_EQ(TreeGameRankManager::Instance().GetSelfRank(), 0);

@@ -3,7 +3,7 @@
 #include "app/profile/PlayerInfoManager.h"
 #include "app/utils/TimeUtils.h"
 #include "framework/ui/UIManager.h"
-#include "support/StartedGameTest.h"
+#include "support/BoardTest.h"
 #include "tree/event/TreeGameRankManager.h"
 #include "tree/event/TreeManager.h"
 #include "tree/ui/UITreeTip.h"
@@ -11,10 +11,15 @@
 namespace tavinore {
 
 // The game with the tree event unlocked and open, three and a half days before the period's end.
-class TreeEventTest : public StartedGameTest {
+class TreeEventTest : public BoardTest {
  protected:
+  TreeEventTest() {
+    screen = "UITreeGame";
+    savedGameKey = KeyConfig::TreeGameData_Key;
+  }
+
   void SetUp() override {
-    StartedGameTest::SetUp();
+    BoardTest::SetUp();
     PlayerInfoManager::Instance().SetOpenWeek(true);
     Tree().ResetData();
     Ladder().ResetData();

@@ -118,6 +118,7 @@ class GameLogic {
   virtual bool IsScripted() const { return false; }  // Such a game is not saved.
 
   void PlantProp(BlockGameItemType type, int value);
+  int OwedScore() const { return _owedScore; }
 
  private:
   void WriteRecord();

@@ -65,8 +65,10 @@ Task<> SurpriseTrigger::Open() {
   _opening = true;
   Parts().slots.CancelDrag();
   co_await Delay(kBeforeDialog);
-  co_await WaitUntil(
-      [this] { return Screen().Phase() != GameState::Wait_Revive && !Parts().gameOver.IsReviving(); });
+  co_await WaitUntil([this] {
+    return Screen().Phase() != GameState::Wait_Revive && !Parts().gameOver.IsReviving() &&
+           UIManager::Instance().GetScriptListByLayer(UILayer::Dialog).empty();
+  });
   co_await UIManager::Instance().ShowUI<UISurpriseLucky>();
   Wheel().Trigger();
   UpdateSurpriseLucky();

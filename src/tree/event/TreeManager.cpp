@@ -16,6 +16,7 @@
 #include "services/awards/AwardManager.h"
 #include "tree/event/LongListenerManager.h"
 #include "tree/event/TreeGameRankManager.h"
+#include "tree/game/TreeGameManager.h"
 
 namespace tavinore {
 namespace {
@@ -94,6 +95,7 @@ bool TreeManager::CheckExpired() {
   const int rank = ladder.GetSelfRank();
   _endAwards.push_back({_info.treeLevel, rank, ConfigManager::Instance().GetTreeAwardByRank(rank)});
   SaveEndAwards();
+  TreeGameManager::Instance().Abandon();
   ResetData();
   ladder.ResetData();
   LongListenerManager::Instance().TreeFinish();

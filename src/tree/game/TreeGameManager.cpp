@@ -5,6 +5,7 @@
 #include "app/saved/TempCacheManager.h"
 #include "platform/core/Math.h"
 #include "services/online/PointManager.h"
+#include "tree/event/TreeManager.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameCacheManager.h"
 #include "tree/game/TreeGameConfigManager.h"
@@ -45,6 +46,20 @@ void TreeGameManager::OpenCard(const CardRule& rule) {
   EventManager::Instance().DispatchEvent(Events::Choose_Card, rule.cardId);
 }
 
+bool TreeGameManager::IsCardOnItsWay() const {
+  return Milestones().CountPassed(BlockGameItemType::Card, SaturatingAdd(Data().nowScore, OwedScore())) > 0;
+}
+
+void TreeGameManager::Abandon() {
+  Data().start = false;
+  TreeGameCacheManager::Instance().ClearGameData();
+}
+
+bool TreeGameManager::StillCounts() {
+  TreeManager::Instance().CheckExpired();
+  return Data().start;
+}
+
 void TreeGameManager::OnGameStart() {
   Milestones().GameStart();
   Cards().GameStart();
@@ -61,7 +76,7 @@ void TreeGameManager::OnGameContinue() {
 }
 
 void TreeGameManager::OnGameEnd(bool normalEnd) {
-  if (normalEnd) GameManager::Instance().TreeGameEnd(NowScore());
+  if (normalEnd && StillCounts()) GameManager::Instance().TreeGameEnd(NowScore());
   Milestones().GameEnd();
   Cards().GameEnd();
   PointManager::Instance().LogScore(GameMode::Tree, NowScore());
@@ -80,6 +95,7 @@ void TreeGameManager::OnClear(LineClear& clear) {
   addBonus(clear.endsFreeze ? CardId::kFreezeScore : CardId::kClearScore);
   if (!clear.endsFreeze && clear.Count() >= kBigClearLines) addBonus(CardId::kBigClearScore);
   if (isCombo) addBonus(CardId::kComboScore);
+  if (!StillCounts()) return;
   const int cells = clear.Count() * kBoardSize;
   clear.water = GameManager::GetTreeClearWater(cells, isCombo, clear.endsFreeze);
   GameManager::Instance().TreeBlockClear(cells, isCombo, clear.endsFreeze);

@@ -23,7 +23,8 @@ void TreeGamePropManager::InitInfo() {
   const auto check = [](const TreeRankPropInfo& info) {
     Require(info.createNowScore >= 0 && info.lastScore >= 0, "a score is negative");
   };
-  _info = SavedRecord::Load<TreeRankPropInfo>(KeyConfig::TreeGameProp_Key, check).value_or(TreeRankPropInfo{});
+  _info =
+      SavedRecord::Load<TreeRankPropInfo>(KeyConfig::TreeGameProp_Key, check).value_or(TreeRankPropInfo{});
 }
 
 void TreeGamePropManager::GameStart() {
@@ -34,16 +35,19 @@ void TreeGamePropManager::GameStart() {
   DealDataChange(RankUpdateType::GameStart);
 }
 
+int TreeGamePropManager::CountPassed(BlockGameItemType type, int score) const {
+  return static_cast<int>(std::ranges::count_if(_info.treeRankPropItems, [&](const TreeRankPropItem& item) {
+    return item.propType == type && _info.lastScore < item.score && item.score <= score;
+  }));
+}
+
 void TreeGamePropManager::UpdateScore(int score) {
-  const auto passed = [this, score](BlockGameItemType type) {
-    return static_cast<int>(std::ranges::count_if(_info.treeRankPropItems, [&](const TreeRankPropItem& item) {
-      return item.propType == type && _info.lastScore < item.score && item.score <= score;
-    }));
-  };
+  const auto passed = [this, score](BlockGameItemType type) { return CountPassed(type, score); };
   TreeGameManager& game = TreeGameManager::Instance();
   for (int copies = passed(BlockGameItemType::Copy); copies > 0; --copies) game.CreateCopy();
   game.CreateEnergy(passed(BlockGameItemType::Energy));
-  if (const int cards = passed(BlockGameItemType::Card); cards > 0) TreeCardManager::Instance().AddCard(cards);
+  if (const int cards = passed(BlockGameItemType::Card); cards > 0)
+    TreeCardManager::Instance().AddCard(cards);
   CreateNewItem(score);
   _info.lastScore = score;
   DealDataChange(RankUpdateType::Game);
@@ -55,7 +59,8 @@ void TreeGamePropManager::CreateNewItem(int score) {
   _info.createNowScore += kBatchSize * kBatchStep;
   _tmpNewItemList.clear();
   for (int step = firstStep; step < firstStep + kBatchSize; ++step) {
-    _tmpNewItemList.push_back({step * kBatchStep, step % 2 == 1 ? BlockGameItemType::Copy : BlockGameItemType::Energy});
+    _tmpNewItemList.push_back(
+        {step * kBatchStep, step % 2 == 1 ? BlockGameItemType::Copy : BlockGameItemType::Energy});
     _info.treeRankPropItems.push_back(_tmpNewItemList.back());
   }
   DealDataChange(RankUpdateType::Create);

@@ -22,8 +22,8 @@ struct TreeRankPropInfo {
   JSON_FIELDS(createNowScore, lastScore, treeRankPropItems)
 };
 
-// The tree game's track of score milestones, each a copy prop, an energy prop or a card choice. The first ones are
-// configured; batches of props follow as the score grows, so the track never runs out.
+// The tree game's track of score milestones, each a copy prop, an energy prop or a card choice. The first
+// ones are configured; batches of props follow as the score grows, so the track never runs out.
 class TreeGamePropManager : public BaseInstance<TreeGamePropManager> {
  public:
   void InitInfo();
@@ -34,6 +34,8 @@ class TreeGamePropManager : public BaseInstance<TreeGamePropManager> {
   void DealDataChange(RankUpdateType type);
 
   const TreeRankPropInfo& GetInfo() const { return _info; }
+  // How many unpaid milestones of that type the score reaches.
+  int CountPassed(BlockGameItemType type, int score) const;
   // The milestones still ahead.
   std::vector<TreeRankPropItem> GetPropList() const;
   // Those of the latest batch.

@@ -6,11 +6,15 @@
 #include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
+#include "tree/game/TreeGameManager.h"
 
 namespace tavinore {
 namespace {
 
 constexpr Seconds kBetweenChoices = 1s;
+// In step with the clips of the card effect.
+constexpr Seconds kEmblemShown = 650ms;
+constexpr Seconds kEmblemFlight = 350ms;
 
 bool IsChoicePending() {
   return TreeCardManager::Instance().CanOpenCard();
@@ -19,7 +23,7 @@ bool IsChoicePending() {
 }  // namespace
 
 bool CardEffects::IsBusy() const {
-  return _applying || IsChoicePending();
+  return _applying || IsChoicePending() || TreeGameManager::Instance().IsCardOnItsWay();
 }
 
 void CardEffects::ShowCard() {
@@ -45,13 +49,22 @@ Task<> CardEffects::Apply(int cardId) {
   } else if (type == CardType::GetEnergy) {
     co_await AddEnergyByProp(rule->param);
   } else if (type > CardType::Start && type < CardType::PlaceHolder) {
-    PlaySound(MusicConfig::Audio_CardEffect);
-    Run(PlayOnce(type == CardType::Block_Reduce ? sp_cardBlockEffect : sp_cardEffect, rule->aniName));
+    ShowCardEffect(*rule);
   }
   co_await Delay(kBetweenChoices);
   _applying = false;
   ShowCard();
   co_await Parts().gameOver.CheckDie(false);
+}
+
+void CardEffects::ShowCardEffect(const CardRule& rule) {
+  const Ref<Skeleton>& effect = rule.cardType == CardType::Block_Reduce ? sp_cardBlockEffect : sp_cardEffect;
+  effect->KillTweens();
+  effect->SetLocalPosition({});
+  if (rule.cardType == CardType::ComboClearWaterAdd || rule.cardType == CardType::ComboClearWaterPrecentAdd)
+    effect->Move(txt_water->WorldPosition(), kEmblemFlight).SetDelay(kEmblemShown).SetEase(Ease::InBack);
+  PlaySound(MusicConfig::Audio_CardEffect);
+  Run(PlayOnce(effect, rule.aniName));
 }
 
 Task<> CardEffects::AddEnergyByProp(int energy) {
@@ -69,6 +82,7 @@ Task<> CardEffects::PlayOnce(Ref<Skeleton> effect, std::string aniName) {
 void CardEffects::Reset() {
   _applying = false;
   _offering.Cancel();
+  UIManager::Instance().HideUI<UIGameMagicTime>();
   for (const Ref<Skeleton>& effect : {sp_cardEffect, sp_cardBlockEffect, sp_diamondCard})
     effect->SetActive(false);
 }

@@ -5,7 +5,12 @@
 #include "framework/resources/PoolManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
+#include "home/dialogs/UINoWeb.h"
+#include "home/lucky/UISurpriseLucky.h"
+#include "normal/popups/UIGameDie.h"
+#include "normal/popups/UIGamePause.h"
 #include "play/board/BoardParts.h"
+#include "services/props/UIBuyProp.h"
 #include "tree/event/TreeManager.h"
 #include "tree/game/TreeGameManager.h"
 #include "tree/result/UITreeGameResult.h"
@@ -13,6 +18,8 @@
 #include "tree/screen/TreeBlockGroup.h"
 #include "tree/screen/TreeGameConf.h"
 #include "tree/screen/UIPropItem.h"
+#include "tree/ui/UITreeExpired.h"
+#include "tree/ui/UITreeRank.h"
 
 namespace tavinore {
 namespace {
@@ -43,6 +50,31 @@ void UITreeGame::OnInit() {
 void UITreeGame::OnShow() {
   ListenWhileShown(Events::Choose_Card, [this](int cardId) { _cards->OnChooseCard(cardId); });
   BoardScreen::OnShow();
+  RunWhileShown(StopAtPeriodEnd());
+}
+
+// The end of a period or the loss of the network leads away from under whatever is open over the game.
+void UITreeGame::OnHide() {
+  UIManager& ui = UIManager::Instance();
+  ui.HideUI<UIGameDie>();
+  ui.HideUI<UIGamePause>();
+  ui.HideUI<UITreeRank>();
+  ui.HideUI<UIBuyProp>();
+  ui.HideUI<UITreeGameResult>();
+  ui.HideUI<UINoWeb>();
+  // A wheel that is turning stays, to pay out, and then closes by itself.
+  if (ui.IsViewShow<UISurpriseLucky>()) ui.GetUIScript<UISurpriseLucky>()->Back();
+  BoardScreen::OnHide();
+}
+
+// The period can end in the middle of a move, so the screen waits for a frame of its own to stop the game.
+Task<> UITreeGame::StopAtPeriodEnd() {
+  UIManager& ui = UIManager::Instance();
+  co_await WaitUntil([&ui] { return ui.IsViewOpen<UITreeExpired>(); });
+  SetPhase(GameState::Wait_Start);
+  SettleMoves();
+  _cards->Reset();
+  ui.HideUI<UIGameDie>();
 }
 
 void UITreeGame::InitLayer() {
@@ -60,7 +92,10 @@ void UITreeGame::AddMarkers() {
 
 void UITreeGame::UpdateGameRank(RankUpdateType type) {
   if (type == RankUpdateType::Create) InitPropItemByList(TreeGamePropManager::Instance().GetNewItemList());
-  if (type == RankUpdateType::GameEnd) Parts().rankBar.ClearMarkers();
+  if (type != RankUpdateType::GameEnd) return;
+  Parts().rankBar.ClearMarkers();
+  // A water label that was still flying has been taken away.
+  UpdateTreeInfo();
 }
 
 void UITreeGame::InitPropItemByList(const std::vector<TreeRankPropItem>& itemList) {

@@ -31,11 +31,13 @@ class UITreeGame : public BoardScreen {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
   void InitLayer() override;
   void OnClearScene() override;
   void AddMarkers() override;
   void UpdateGameRank(RankUpdateType type) override;
 
+  Task<> StopAtPeriodEnd();
   void InitPropItemByList(const std::vector<TreeRankPropItem>& itemList);
   Task<> ShowWater(int water, Vec2 position);
   void UpdateTreeInfo();

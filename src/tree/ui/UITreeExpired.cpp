@@ -4,11 +4,8 @@
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "framework/ui/UIManager.h"
-#include "normal/popups/UIGameDie.h"
-#include "normal/popups/UIGamePause.h"
-#include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeGameCacheManager.h"
-#include "tree/result/UITreeGameResult.h"
+#include "tree/screen/UITreeGame.h"
 
 namespace tavinore {
 namespace {
@@ -18,15 +15,6 @@ constexpr int kContentText = 100139;
 
 constexpr Seconds kDrop = 500ms;
 constexpr Seconds kButtonPop = 200ms;
-
-// They would stay over the tree screen, with no game left to answer them.
-void HideGameDialogs() {
-  UIManager& ui = UIManager::Instance();
-  ui.HideUI<UIGameMagicTime>();
-  ui.HideUI<UIGamePause>();
-  ui.HideUI<UIGameDie>();
-  ui.HideUI<UITreeGameResult>();
-}
 
 }  // namespace
 
@@ -68,8 +56,9 @@ Task<> UITreeExpired::InitLayer() {
 Task<> UITreeExpired::OnBtnBack() {
   if (_playing) co_return;
   SceneManager& scenes = SceneManager::Instance();
-  co_await (_isGame ? scenes.GameToTree(GameMode::Tree) : scenes.TreeToHome());
-  HideGameDialogs();
+  // A game that was loading when the period ended has come up under the notice.
+  const bool isGame = _isGame || UIManager::Instance().IsViewShow<UITreeGame>();
+  co_await (isGame ? scenes.GameToTree(GameMode::Tree) : scenes.TreeToHome());
   TreeGameCacheManager::Instance().ClearGameData();
   OnHideSelf();
 }
