@@ -53,14 +53,15 @@ const std::vector<Alternatives> kInScreens{
     {"UIFeedBack", "@input_content", {100101}},
     {"UIGameDie", "@txt_title", {100023, 100266}},
     {"UIGameMagicTime", "@txt_title", Ids(117101, 117118)},
-    {"UIGameMagicTime", "@txt_desc", Ids(117201, 117218)},
+    {"UIGameMagicTime", "@txt_desc", Ids(117201, 117211)},
     {"UIGameRank", "@txt_name", {111025, 117002}},
     {"UIGameResult", "@txt_ranking", Ids(110101, 110108)},
     {"UILucky", "@txt_video", {100062, 100087}},
     {"UIMoreGame", "@txt_download", {113003}},
     {"UIPlayerInfo", "@input_name", {112002}},
     {"UIStar", "@txt_txt1", {100005, 100010, 100011}},
-    {"UITask", "@txt_conent", {100158, 100159, 114001, 114003, 114004, 114005}},
+    {"UITask", "@txt_conent", Ids(114001, 114005)},
+    {"UITask", "@txt_conent", {100158, 100159}},
     {"UITask", "@txt_remainTime", {100243}},
     {"UITreeRule", "@txt_content", Ids(100124, 100126)},
 };
@@ -74,7 +75,9 @@ const std::vector<Alternatives> kInEffects{
 
 class TranslationTest : public StartedGameTest, public testing::WithParamInterface<int> {
  protected:
-  static constexpr int kSample = 50;  // For every marker.
+  static constexpr int kSample = 50;  // For every number.
+  static constexpr int kUsePropText = 114002;
+  static constexpr int kRefreshNameText = 100158;
 
   void SetUp() override {
     StartedGameTest::SetUp();
@@ -96,7 +99,8 @@ class TranslationTest : public StartedGameTest, public testing::WithParamInterfa
   void Try(const Ref<Node>& root, const Alternatives& alternatives) {
     const Ref<Text> text = root->Find<Text>(alternatives.node);
     for (const int id : alternatives.ids) {
-      text->SetText(Localized(id, kSample, kSample));
+      text->SetText(id == kUsePropText ? Localized(id, Localized(kRefreshNameText), kSample)
+                                       : Localized(id, kSample, kSample));
       reader->Read(root);
     }
   }

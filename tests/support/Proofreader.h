@@ -49,10 +49,10 @@ class Proofreader {
   static constexpr float kReadableSize = 20;
   static constexpr float kSmallTextShare = 0.8F;  // What was designed small may still shrink this far.
 
-  // Names, ordinals ("21st") and the developer's panel are not translated.
+  // Names and ordinals ("21st") are not translated.
   static bool HasWords(const Text& text) {
     static const std::regex word("[A-Za-z]{3}");
-    static const std::regex exempt("[nN]ame$|@txt_language$|GMView");
+    static const std::regex exempt("[nN]ame$|@txt_language$");
     return std::regex_search(text.GetText(), word) && !std::regex_search(text.Path(), exempt);
   }
 
