@@ -98,6 +98,13 @@ void UIBottomMenu::OnShow() {
   Root()->SetSiblingIndex(0);  // Under every dialog.
 }
 
+// The tree event's dialogs lead away from home whatever page is open, and a page left behind would cover the
+// game.
+void UIBottomMenu::OnHide() {
+  UIManager::Instance().HideUI<UITask>();
+  UIManager::Instance().HideUI<UIStore>();
+}
+
 void UIBottomMenu::RefreshText() {
   txt_home->SetText(Localized(kHomeText));
   txt_rank->SetText(Localized(kRankText));

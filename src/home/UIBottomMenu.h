@@ -33,6 +33,7 @@ class UIBottomMenu : public UIBase {
   void InitFindChildren() override;
   void OnInit() override;
   void OnShow() override;
+  void OnHide() override;
   void RefreshText() override;
 
   void Choose(HomeType type);

@@ -1,4 +1,5 @@
 #include "app/GameEvents.h"
+#include "app/config/ServiceConfig.h"
 #include "framework/events/EventManager.h"
 #include "platform/ui/Image.h"
 #include "services/ads/BannerManager.h"
@@ -60,7 +61,12 @@ TEST_F(AdWaterfallTest, AFullCacheOfPlainInterstitialsTriesTheWholeWaterfallAgai
   EXPECT_EQ(AskedIn(2, kInterstitial), "video-high video-middle video-low high");
 }
 
-TEST_F(AdWaterfallTest, TheBannerWaitsForTheGuideGivesWayToABetterOneAndStartsOverAfterAFailure) {
+class NewPlayersBannerTest : public AdWaterfallTest {
+ protected:
+  NewPlayersBannerTest() { newPlayer = true; }
+};
+
+TEST_F(NewPlayersBannerTest, TheBannerWaitsForTheGuideGivesWayToABetterOneAndStartsOverAfterAFailure) {
   ads->filling = {"house/banner-low"};
   EXPECT_EQ(AskedIn(1, kBanner), "");
   EventManager::Instance().DispatchEvent(Events::Guide_Success);
@@ -80,8 +86,8 @@ TEST_F(AdWaterfallTest, TheBannerWaitsForTheGuideGivesWayToABetterOneAndStartsOv
   EXPECT_TRUE(game->IsVisible("Overlay", "Banner"));
 }
 
-TEST_F(AdWaterfallTest, NothingIsAskedOrOfferedOfflineAndAnAdLastsAnHour) {
-  ads->filling = {"house/rewarded-high"};
+TEST_F(AdWaterfallTest, NothingIsAskedOrOfferedOfflineAndAdsAreReplacedAfterAnHour) {
+  ads->filling = {"house/rewarded-high", "house/interstitial-video-high"};
   game->SetNetwork(false);
   EXPECT_EQ(AskedIn(1, ""), "");
   game->SetNetwork(true);
@@ -94,6 +100,61 @@ TEST_F(AdWaterfallTest, NothingIsAskedOrOfferedOfflineAndAnAdLastsAnHour) {
   EXPECT_TRUE(Videos().CanVideoPlay(VideoAwardLevel::Low));
   game->MoveClock(4);
   EXPECT_FALSE(Videos().CanVideoPlay(VideoAwardLevel::Low));
+  EXPECT_FALSE(Videos().CanInsertVideoPlay());
+  EXPECT_EQ(AskedIn(16, kRewarded), "high high high");
+  EXPECT_TRUE(Videos().CanVideoPlay(VideoAwardLevel::High));
+  EXPECT_TRUE(Videos().CanInsertVideoPlay());
+}
+
+// The shipped table has no app-open or native units.
+class SpareAdKindsTest : public AdWaterfallTest {
+ protected:
+  void AddUnits(std::string_view kind) {
+    game->Frames(kSecond);
+    for (const char* level : {"High", "Middle", "Low"}) {
+      const std::string key = "Android_" + std::string(kind) + "_" + level;
+      const_cast<ServiceConfig&>(ServiceConfig::Get())
+          .AdUnits.push_back({key, std::string("spare/") + level});
+    }
+    ads->filling = {"spare/Middle", "spare/Low"};
+  }
+};
+
+TEST_F(SpareAdKindsTest, AnAppOpenAdIsLoadedOnDemandLastsFourHoursAndIsReplacedOnceShown) {
+  game->Frames(kSecond);
+  EXPECT_FALSE(Videos().CanOpenVideoPlay());
+  EXPECT_EQ(AskedIn(1, "spare/"), "");
+
+  AddUnits("Open");
+  EXPECT_FALSE(Videos().CanOpenVideoPlay());
+  EXPECT_EQ(AskedIn(1, "spare/"), "High Middle");
+  game->MoveClock(4 * 3600 - 5);
+  ASSERT_TRUE(Videos().CanOpenVideoPlay());
+  []() -> Task<> { Videos().ShowOpenVideo(co_await Videos().LoadOpenVideo()); }();
+  game->Until("Ad");
+  game->Back();
+  EXPECT_EQ(AskedIn(1, "spare/"), "High Middle");
+  EXPECT_TRUE(Videos().CanOpenVideoPlay());
+
+  ads->filling.erase("spare/Middle");
+  game->MoveClock(4 * 3600);
+  EXPECT_FALSE(Videos().CanOpenVideoPlay());
+  EXPECT_EQ(AskedIn(1, "spare/"), "High Middle") << "The lowest level is never asked.";
+}
+
+TEST_F(SpareAdKindsTest, ANativeAdDrawsItsIconAndLastsAnHour) {
+  AddUnits("Raw");
+  const Ref<Image> icon = Scene::Overlay()->AddChild<Image>("icon");
+  EXPECT_FALSE(Videos().ShowRawVideo(nullptr, icon));
+  auto load = Videos().LoadRawVideo();
+  game->Frames(kSecond);
+  ASSERT_TRUE(load.IsDone());
+  const std::shared_ptr<NativeAd> ad = load.await_resume();
+  ASSERT_TRUE(Videos().ShowRawVideo(ad, icon));
+  EXPECT_EQ(game->Find("Overlay", "icon").sprite, ad->IconSprite());
+  EXPECT_TRUE(Videos().CanRawVideoPlay());
+  game->MoveClock(3600);
+  EXPECT_FALSE(Videos().CanRawVideoPlay());
 }
 
 class RewardedAdButtonTest : public GameTest {

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "app/config/ConfigManager.h"
-#include "app/flow/InitManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/saved/KeyConfig.h"
 #include "app/ui/QuickUIManager.h"
@@ -15,7 +14,7 @@
 #include "services/level/LevelManager.h"
 #include "services/props/PropManager.h"
 #include "services/props/UIBuyProp.h"
-#include "support/GameTest.h"
+#include "support/StartedGameTest.h"
 
 namespace tavinore {
 namespace {
@@ -39,21 +38,8 @@ Task<> AwaitAwardsClosed() {
   co_await AwardManager::Instance().UntilClosed();
 }
 
-class AwardTest : public GameTest {
+class AwardTest : public StartedGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    // The first game's guide refuses the back key.
-    Prefs::SetString(KeyConfig::Guide_Key, R"({"guideState":7,"freezeGuide":true})");
-    Restart();
-    game->WaitUntil([] { return VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low); });
-  }
-
-  void Restart() {
-    game->Restart();
-    game->WaitUntil([this] { return InitManager::Instance().InitFinish && game->IsShown("UIEffect"); });
-  }
-
   void AwaitDialog(std::string_view screen) {
     game->Until(screen);
     game->Frames(kPopIn);
@@ -67,14 +53,6 @@ class AwardTest : public GameTest {
   void OpenShop() {
     UIManager::Instance().ShowUI<UIBuyProp>(PropId::RefreshPropId);
     AwaitDialog("UIBuyProp");
-  }
-
-  void CloseAdAfter(int seconds) {
-    game->Until("Ad");
-    game->Frames(seconds * Driver::kFramesPerSecond);
-    game->Tap("Ad", "@btn_close");
-    game->UntilHidden("Ad");
-    game->Frames(2);
   }
 };
 
@@ -108,12 +86,12 @@ TEST_F(AwardTest, AnEmptyOrMalformedTextShowsAndGrantsNothing) {
 TEST_F(AwardTest, OnlyAnAdWatchedToItsEndDoubles) {
   OfferDoubling();
   game->Tap("UIAward", "@img_video");
-  CloseAdAfter(1);
+  WatchAd(1);
   ASSERT_TRUE(game->IsShown("UIAward"));
   EXPECT_EQ(Gold(), 0);
 
   game->Tap("UIAward", "@img_video");
-  CloseAdAfter(4);
+  WatchAd(4);
   EXPECT_FALSE(game->IsShown("UIAward"));
   EXPECT_EQ(Gold(), 60);
   EXPECT_EQ(Refreshes(), kStarterRefreshes + 2);
@@ -135,7 +113,7 @@ TEST_F(AwardTest, NothingElsePaysWhileTheAdIsFetched) {
   ASSERT_FALSE(game->IsShown("Ad"));
   EXPECT_EQ(Gold(), 0);
 
-  CloseAdAfter(4);
+  WatchAd(4);
   game->Frames(300);
   EXPECT_FALSE(game->IsShown("Ad"));
   EXPECT_EQ(Gold(), 60);
@@ -220,7 +198,7 @@ TEST_F(AwardTest, APropIsBoughtForItsPriceOrForAnAd) {
 
   OpenShop();
   game->Tap("UIBuyProp", "@img_video");
-  CloseAdAfter(4);
+  WatchAd(4);
   EXPECT_FALSE(game->IsShown("UIBuyProp"));
   EXPECT_EQ(Refreshes(), kStarterRefreshes + 2);
 }

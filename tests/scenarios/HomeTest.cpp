@@ -13,7 +13,6 @@
 #include "home/dialogs/UINoWeb.h"
 #include "home/gift/DailyGiftManager.h"
 #include "home/star/GameStarManager.h"
-#include "home/store/UIStore.h"
 #include "platform/device/Device.h"
 #include "services/ThirdManager.h"
 #include "services/level/LevelManager.h"
@@ -41,10 +40,6 @@ const gameconf::StarConfDefine& StarRow(int level) {
 
 class HomeTest : public StartedGameTest {
  protected:
-  void GoHome() {
-    SceneManager::Instance().GoHome();
-    Settle("UIBottomMenu");
-  }
   void Settle(std::string_view screen) {
     game->Until(screen);
     game->Frames(kSecond / 2);
@@ -133,19 +128,49 @@ TEST_F(HomeTest, TabsChangeBehindTheDoorWhichTakesNoSecondChoice) {
   EXPECT_TRUE(game->Find("UIBottomMenu", "@btn_home").sprite->ends_with("zjm_home_1.png"));
 }
 
-TEST_F(HomeTest, AStorePageOpenedByAnotherScreenCanBeLeftByTheHomeTab) {
-  UIManager::Instance().ShowUI<UIStore>();
-  Settle("UIStore");
-  game->Tap("UIBottomMenu", "@btn_home");
-  game->UntilHidden("UIStore");
+TEST_F(HomeTest, TheWheelsGoldButtonLeadsToAStorePageThatTheHomeTabLeaves) {
+  const auto atHome = game->Screens();
+  Open("UIHome", "@btn_lucky", "UILucky");
+  Open("UILucky", "@btn_addGold", "UIStore");
+  EXPECT_FALSE(game->IsShown("UILucky"));
+  Open("UIBottomMenu", "@btn_home", "UIFreeGold");
+  Close("UIFreeGold");
+  EXPECT_EQ(game->Screens(), atHome);
 }
 
-TEST_F(HomeTest, AwayFromHomeTheStoreIsOnlyItsFreeGoldOffer) {
-  SceneManager::Instance().GoGame(GameMode::Decrypt);
-  EXPECT_FALSE(game->IsShown("UIBottomMenu"));
-  UIManager::Instance().ShowUI<UIStore>();
-  game->Until("UIFreeGold");
-  EXPECT_FALSE(game->IsShown("UIStore"));
+TEST_F(HomeTest, AwayFromHomeTheStoreIsOnlyItsFreeGoldOfferAndLeadsBack) {
+  Open("UIHome", "@btn_play", "UIGame");
+  for (const char* screen : {"UIBuyProp", "UIGameResult"}) {
+    SCOPED_TRACE(screen);
+    game->Show(screen);
+    game->Frames(15 * kSecond);
+    // The prizes and the rating prompt of the sample result.
+    while (game->IsShown("UIAward") || game->IsShown("UICollectAward") || game->IsShown("UIStar")) {
+      game->Back();
+      game->Frames(5 * kSecond);
+    }
+    const auto before = game->Screens();
+    const int gold = Gold();
+    Open(screen, "@btn_addGold", "UIFreeGold");
+    game->Tap("UIFreeGold", "@img_video");
+    WatchAd();
+    Settle("UIAward");
+    Close("UIAward", "@img_get");
+    game->Frames(2 * kSecond);
+    EXPECT_GT(Gold(), gold);
+    EXPECT_EQ(game->Text(screen, "@txt_gold"), std::to_string(Gold()));
+    EXPECT_EQ(game->Screens(), before);
+    Close(screen, game->IsVisible(screen, "@btn_close") ? "@btn_close" : "@btn_home");
+  }
+}
+
+TEST_F(HomeTest, APageGoesWithHomeWhenTheTreeTipLeadsAway) {
+  Open("UIBottomMenu", "@btn_task", "UITask");
+  PlayerInfoManager::Instance().SetOpenWeek(true);
+  TreeManager::Instance().ResetData();
+  Settle("UITreeTip");
+  Open("UITreeTip", "@img_play", "UITree");
+  EXPECT_FALSE(game->IsShown("UITask"));
 }
 
 TEST_F(HomeTest, FreeGoldPaysTheTablesAmountOnceAndOnlyForAWholeAd) {
@@ -278,7 +303,7 @@ TEST_F(HomeTest, BankedStarsFlyInAndShowTheCompletedLevelsPrize) {
   const Vec2 onTheBar = game->Find("UIHome", "@img_starAward").center;
   SceneManager::Instance().GoGame(GameMode::Decrypt);
   Stars().AddPushStar(StarRow(0).star + StarRow(1).star + 3);
-  GoHome();
+  SceneManager::Instance().GoHome();
   game->WaitUntil([this] { return game->IsVisible("UIHome", "@go_starAward"); });
   game->Frames(kSecond);
   EXPECT_EQ(Stars().GetInfo().saveStar, 0);

@@ -1,6 +1,5 @@
 #include "app/GameEvents.h"
 #include "app/config/MusicConfig.h"
-#include "app/flow/InitManager.h"
 #include "app/flow/SceneManager.h"
 #include "app/saved/KeyConfig.h"
 #include "framework/audio/AudioManager.h"
@@ -13,7 +12,7 @@
 #include "services/ads/VideoManager.h"
 #include "services/props/PropManager.h"
 #include "support/FakeSdks.h"
-#include "support/GameTest.h"
+#include "support/StartedGameTest.h"
 #include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
@@ -29,21 +28,18 @@ struct RecordedAnalytics : LocalAnalytics {
 };
 
 // The popups, with a count of what they tell the game screen.
-class PopupsTest : public GameTest {
+class PopupsTest : public StartedGameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Prefs::SetString(KeyConfig::Guide_Key, R"({"guideState":4,"freezeGuide":false})");
-    Restart();
+    Observe();
   }
 
-  void Restart() {
-    game->Restart();
+  // The game must have been started, and have run no frame yet.
+  void Observe() {
     analytics = &InstallSdk<RecordedAnalytics>(&Sdks::analytics);
     games = &InstallSdk<CrowdedGames>(&Sdks::games);
-    game->WaitUntil([] { return InitManager::Instance().InitFinish; });
-    game->WaitUntil([] { return VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low); });
-    game->Frames(kSecond);
+    WaitForStart();
     EventManager& events = EventManager::Instance();
     events.RegisterHandler(Events::Game_End, this, [this] { ++ends; });
     events.RegisterHandler(Events::Game_Revive, this, [this] { ++revives; });
@@ -53,14 +49,6 @@ class PopupsTest : public GameTest {
   void Open(std::string_view screen, int seconds = 1) {
     game->Show(screen);
     game->Frames(seconds * kSecond);
-  }
-
-  void WatchAd(int seconds) {
-    game->Until("Ad");
-    game->Frames(seconds * kSecond);
-    game->Tap("Ad", "@btn_close");
-    game->UntilHidden("Ad");
-    game->Frames(2);
   }
 
   static void SetBombs(int count) {
@@ -202,12 +190,14 @@ TEST_F(PopupsTest, FewerThanFiveStarsAskForFeedbackAndFiveAreRemembered) {
   game->Until("UIFeedBack");
   game->UntilHidden("UIStar");
   EXPECT_EQ(analytics->counts["Rating_Stars_Low"], 1);
-  Restart();
+  game->Restart();
+  Observe();
   EXPECT_EQ(StarManager::Instance().Star_Exist, 0);
 
   rate({"star5", "@img_star"});
   EXPECT_EQ(analytics->counts["Rating_Stars_5"], 1);
-  Restart();
+  game->Restart();
+  Observe();
   EXPECT_EQ(StarManager::Instance().Star_Exist, 1);
 }
 

@@ -1,16 +1,14 @@
-#include "app/flow/InitManager.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "platform/ui/InputField.h"
-#include "support/GameTest.h"
+#include "support/StartedGameTest.h"
 
 namespace tavinore {
 namespace {
 
-class ProfileTest : public GameTest {
+class ProfileTest : public StartedGameTest {
  protected:
   void Open(std::string_view screen) {
-    game->WaitUntil([this] { return InitManager::Instance().InitFinish && game->IsShown("UIEffect"); });
     game->Show(screen);
     game->Frames(30);
   }
@@ -55,7 +53,7 @@ TEST_F(ProfileTest, ANameAvatarAndLanguageChosenByTouchSurviveARestart) {
   game->Tap("UILanguage", "@btn_close");
   game->UntilHidden("UILanguage");
 
-  game->Restart();
+  Restart();
   Open("UIPlayerInfo");
   EXPECT_EQ(game->Text("UIPlayerInfo", "@input_name"), "Zoë");
   EXPECT_EQ(game->Find("UIPlayerInfo", "@img_head").sprite, HeadSpritePath(head));

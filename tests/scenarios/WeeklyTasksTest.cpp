@@ -1,15 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "app/config/ConfigManager.h"
-#include "app/flow/SceneManager.h"
-#include "app/profile/PlayerInfoManager.h"
-#include "app/utils/StringUtils.h"
 #include "framework/ui/UIManager.h"
 #include "home/task/UITask.h"
-#include "services/props/PropManager.h"
-#include "support/StartedGameTest.h"
+#include "support/RewardTest.h"
 
 namespace tavinore {
 namespace {
@@ -24,15 +18,8 @@ std::string Progress(int value, int target) {
   return std::to_string(value) + "/" + std::to_string(target);
 }
 
-class WeeklyTasksTest : public StartedGameTest {
+class WeeklyTasksTest : public RewardTest {
  protected:
-  void SetUp() override {
-    StartedGameTest::SetUp();
-    SceneManager::Instance().GoHome();
-    game->Until("UIBottomMenu");
-    game->Frames(kDoorFrames);
-  }
-
   static TaskManager& Manager() { return TaskManager::Instance(); }
 
   static void FillEveryTask() {
@@ -40,19 +27,8 @@ class WeeklyTasksTest : public StartedGameTest {
       Manager().AddTaskValue(static_cast<TaskTypeEnum>(row.type), row.targetValue, row.param);
     }
   }
-  // Gold and props, by award id.
-  static std::map<int, int> Holdings() {
-    std::map<int, int> held{{PropId::GoldId, PlayerInfoManager::Instance().GetGold()}};
-    for (const int id : {PropId::BooomPropId, PropId::RefreshPropId})
-      held[id] = PropManager::Instance().GetPropCnt(id);
-    return held;
-  }
-  static std::map<int, int> HoldingsAfterEveryChest() {
-    std::map<int, int> held = Holdings();
-    for (const auto& row : ConfigManager::Instance().GetTaskBoxAwardConf()) {
-      for (const auto& [id, count] : StringExtension::GetAwardItems(row.award)) held[id] += count;
-    }
-    return held;
+  void ExpectEveryChest() {
+    for (const auto& row : ConfigManager::Instance().GetTaskBoxAwardConf()) Expect(row.award);
   }
 
   void OpenPage() {
@@ -77,7 +53,7 @@ class WeeklyTasksTest : public StartedGameTest {
 };
 
 TEST_F(WeeklyTasksTest, ClaimingEveryTaskOpensAllThreeChestsAndPaysTheirTable) {
-  const auto expected = HoldingsAfterEveryChest();
+  ExpectEveryChest();
   EXPECT_FALSE(game->IsVisible("UIBottomMenu", "@img_taskDot"));
   FillEveryTask();
   EXPECT_TRUE(game->IsVisible("UIBottomMenu", "@img_taskDot"));
@@ -99,12 +75,12 @@ TEST_F(WeeklyTasksTest, ClaimingEveryTaskOpensAllThreeChestsAndPaysTheirTable) {
   EXPECT_EQ(game->Text("UITask", "@txt_gold"), std::to_string(expected.at(PropId::GoldId)));
   EXPECT_FALSE(game->IsVisible("UIBottomMenu", "@img_taskDot"));
   Restart();
-  EXPECT_EQ(Holdings(), expected);
+  EXPECT_EQ(Held(), expected);
   EXPECT_FALSE(Manager().CheckBoxAward());
 }
 
 TEST_F(WeeklyTasksTest, ChestsLeftBehindInMidFlightOpenInTurnOnTheNextVisit) {
-  const auto expected = HoldingsAfterEveryChest();
+  ExpectEveryChest();
   FillEveryTask();
   OpenPage();
   game->Tap("UITask", "@img_claim");
@@ -121,7 +97,7 @@ TEST_F(WeeklyTasksTest, ChestsLeftBehindInMidFlightOpenInTurnOnTheNextVisit) {
     TakeChest();
     EXPECT_EQ(Manager().GetCanAwardCnt(), waiting);
   }
-  EXPECT_EQ(Holdings(), expected);
+  EXPECT_EQ(Held(), expected);
 }
 
 TEST_F(WeeklyTasksTest, ListsClaimableTasksFirstAndStartsTheNewWeekWhileOpen) {

@@ -115,13 +115,6 @@ class BoardTest : public StartedGameTest {
     game->WaitUntil([level] { return VideoManager::Instance().CanVideoPlay(level); }, 60 * kSecond);
   }
 
-  void WatchAd(int seconds = 4) {
-    game->Until("Ad");
-    game->Frames(seconds * kSecond);
-    game->Tap("Ad", "@btn_close");
-    game->UntilHidden("Ad");
-  }
-
   // With a card if one is held; otherwise the ad is up next.
   void AcceptRevive() {
     game->Until("UIGameDie");

@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "app/profile/PlayerInfoManager.h"
-#include "app/saved/KeyConfig.h"
-#include "app/saved/SavedRecord.h"
 #include "app/utils/StringUtils.h"
-#include "engine/guide/GuideManager.h"
 #include "services/props/PropManager.h"
 #include "support/StartedGameTest.h"
 
@@ -24,27 +21,13 @@ class RewardTest : public StartedGameTest {
 
   void SetUp() override {
     StartedGameTest::SetUp();
-    // A player who has been through the guide.
-    SavedRecord::Save(KeyConfig::Guide_Key, GuideInfo{GuideState::Guide_End2, true}, "");
-    Restart();
     expected = Held();
   }
 
-  void Restart(double secondsAway = 0) {
-    game->Restart(secondsAway);
-    WaitForStart();
-    game->Show("UIBottomMenu");
-    game->Frames(kSecond);
-  }
   void OpenFromHome(std::string_view button, std::string_view screen) {
     game->Tap("UIHome", button);
     game->Until(screen);
     game->Frames(kSecond);
-  }
-  void WatchAd() {
-    game->Until("Ad");
-    game->Frames(3 * kSecond + 10);
-    game->Back();
   }
 
   static Purse Held() {

@@ -8,7 +8,7 @@
 
 namespace tavinore {
 
-// The game of a player who is past the guide, once its configuration and saved state are loaded.
+// The game a second after its start-up has finished: the first screen is up, and the ads are loaded.
 class StartedGameTest : public GameTest {
  protected:
   void SetUp() override {
@@ -20,9 +20,17 @@ class StartedGameTest : public GameTest {
     game->WaitUntil([] { return InitManager::Instance().InitFinish; });
     game->Frames(Driver::kFramesPerSecond);
   }
-  void Restart() {
-    game->Restart();
+  void Restart(double secondsAway = 0) {
+    game->Restart(secondsAway);
     WaitForStart();
+  }
+
+  // Closes the next ad after that long; a rewarded one pays after 3 seconds.
+  void WatchAd(int seconds = 4) {
+    game->Until("Ad");
+    game->Frames(seconds * Driver::kFramesPerSecond);
+    game->Tap("Ad", "@btn_close");
+    game->UntilHidden("Ad");
   }
 };
 

@@ -34,7 +34,7 @@ bool FitsInName(const std::string& name, char32_t typed) {
 
 }  // namespace
 
-void UIHeadItem::SetData(int rowIndex, int selected, const std::function<void(int id)>& onBtnHead) {
+void UIHeadItem::DealSecondLine(int rowIndex, int selected, const std::function<void(int id)>& onBtnHead) {
   for (int k = 0; k < go_objs->ChildCount(); ++k) {
     const int id = rowIndex * kHeadsPerRow + k + 1;
     const gameconf::HeadConfDefine* head = ConfigManager::Instance().GetHeadConfById(id);
@@ -76,14 +76,15 @@ void UIPlayerInfo::OnInit() {
   input_name->SetValidator(FitsInName);
 
   const auto heads = static_cast<int>(ConfigManager::Instance().GetHeadConf().size());
-  _scrollerHeadItem.Attach(
-      es_head, go_item,
-      {
-          .count = [heads] { return heads / UIHeadItem::kHeadsPerRow; },
-          .size = [](int) { return kRowHeight; },
-          .fill = [this](UIHeadItem& row,
-                         int index) { row.SetData(index, _selectId, [this](int id) { OnBtnHead(id); }); },
-      });
+  _scrollerHeadItem.Attach(es_head, go_item,
+                           {
+                               .count = [heads] { return heads / UIHeadItem::kHeadsPerRow; },
+                               .size = [](int) { return kRowHeight; },
+                               .fill =
+                                   [this](UIHeadItem& row, int index) {
+                                     row.DealSecondLine(index, _selectId, [this](int id) { OnBtnHead(id); });
+                                   },
+                           });
   es_head->Reload();
 }
 

@@ -16,7 +16,7 @@ class UIHeadItem : public CompBase {
 
   static constexpr int kHeadsPerRow = 4;
 
-  void SetData(int rowIndex, int selected, const std::function<void(int id)>& onBtnHead);
+  void DealSecondLine(int rowIndex, int selected, const std::function<void(int id)>& onBtnHead);
 
  private:
   Ref<Node> go_objs = Find("@go_objs");

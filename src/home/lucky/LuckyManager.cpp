@@ -5,6 +5,7 @@
 #include "app/saved/KeyConfig.h"
 #include "framework/ui/UIManager.h"
 #include "home/lucky/UILuckyAward.h"
+#include "services/awards/AwardConfig.h"
 #include "services/awards/AwardManager.h"
 #include "services/awards/UIAward.h"
 #include "services/awards/UnpaidAward.h"
@@ -12,8 +13,6 @@
 
 namespace tavinore {
 namespace {
-
-constexpr int kTotalAwardType = 1;
 
 void CheckInfo(const LuckyInfo& info) {
   RequireInRange(info.luckyCnt, 0, LuckyManager::kSpinsPerDay, "luckyCnt");
@@ -65,7 +64,7 @@ Task<bool> LuckyManager::GetLuckyAward() {
 }
 
 Task<> LuckyManager::GetTotalAward() {
-  const auto* row = ConfigManager::Instance().GetAwardConfByType(kTotalAwardType);
+  const auto* row = ConfigManager::Instance().GetAwardConfByType(AwardType::LuckyAward);
   if (!row) co_return;
   AwardManager::Instance().ShowAward(row->award, false, false);
   co_await UIManager::Instance().ShowUI<UILuckyAward>(row->award);

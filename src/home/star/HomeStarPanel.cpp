@@ -84,6 +84,10 @@ float HomeStarPanel::ProgressWidth() const {
 }
 
 Task<> HomeStarPanel::PopSaveData() {
+  return PopStarData();
+}
+
+Task<> HomeStarPanel::PopStarData() {
   const int banked = GameStarManager::Instance().GetInfo().saveStar;
   if (banked <= 0) co_return;
   FlyStars(banked);

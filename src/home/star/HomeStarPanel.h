@@ -24,6 +24,7 @@ class HomeStarPanel : public CompBase {
  private:
   void UpdateStarAward(int starLevel);
   void UpdateCount();
+  Task<> PopStarData();
   void FlyStars(int count);
   Task<> ShowStarInfoChangeAni();
   Task<> FillBar(float width);

@@ -75,8 +75,8 @@ void UITask::InitFindChildren() {
 }
 
 void UITask::OnInit() {
-  GuiExtension::AddClickEvent(btn_addGold, [this] { LeaveFor(HomeType::Store); });
-  GuiExtension::AddClickEvent(btn_set, [] { UIManager::Instance().ShowUI<UIGameSet>(); });
+  GuiExtension::AddClickEvent(btn_addGold, [this] { OnBtnStore(); });
+  GuiExtension::AddClickEvent(btn_set, OnBtnSet);
   for (int i = 0; i < kTaskBoxCount; ++i) {
     GuiExtension::AddClickEvent(_chests.at(i).btn_box, [this, i] { OnBtnBox(i + 1); });
   }
@@ -182,6 +182,10 @@ void UITask::UpdatePlayerInfo() {
 void UITask::LeaveFor(HomeType page) {
   EventManager::Instance().DispatchEvent(Events::Convert_Home_Page, page);
   OnHideSelf();
+}
+
+void UITask::OnBtnSet() {
+  UIManager::Instance().ShowUI<UIGameSet>();
 }
 
 void UITask::OnBtnBox(int number) {

@@ -44,6 +44,8 @@ class UITask : public UIBase {
   Vec2 ShowEnergy();
 
   void LeaveFor(HomeType page);
+  void OnBtnStore() { LeaveFor(HomeType::Store); }
+  static void OnBtnSet();
   // Shows the tip of chest 1 to 3, or none for 0.
   void OnBtnBox(int number);
 

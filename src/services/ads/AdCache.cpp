@@ -35,11 +35,15 @@ bool AdCache::Has(int level) {
   return !Check().empty() && _entries.front().level >= level;
 }
 
+AdCache::Node AdCache::Best() {
+  return Check().empty() ? Node() : _entries.front();
+}
+
 Task<std::shared_ptr<Ad>> AdCache::Take() {
   co_await SdkReady();
-  if (!Check().empty()) co_return _entries.front().ad;
-  const std::optional<Entry> loaded = co_await LoadAbove(0);
-  co_return loaded ? loaded->ad : nullptr;
+  Node node = Best();
+  if (!node) node = co_await LoadAbove(0);
+  co_return node ? node->ad : nullptr;
 }
 
 Task<bool> AdCache::Preload() {
@@ -48,24 +52,28 @@ Task<bool> AdCache::Preload() {
 
 Task<> AdCache::Refill() {
   if (!_rules.timer) co_return co_await Push(_rules.target, 0);
-  const RefillTimer& timer = *_rules.timer;
-  TimerManager::Instance().Remove(timer.name);
+  TimerManager::Instance().Remove(_rules.timer->name);
   Check();
   if (Size() < _rules.target) {
     co_await Push(_rules.target - Size(), 0);
-  } else if (const NextRefill next = GetNextRefill(timer); Size() == _rules.target && next.delay > 0s) {
-    co_await Push(1, next.floor);
+  } else if (Size() == _rules.target) {
+    co_await Push(1, GetNextRefill().floor);
   }
-  Check();
-  if (const Seconds delay = GetNextRefill(timer).delay; delay > 0s)
-    TimerManager::Instance().Add(timer.name, delay, [this] { Refill(); }, 1);
+  SetTimer();
 }
 
-AdCache::NextRefill AdCache::GetNextRefill(const RefillTimer& timer) const {
+void AdCache::SetTimer() {
+  Check();
+  TimerManager::Instance().Add(_rules.timer.value().name, GetNextRefill().delay, [this] { Refill(); }, 1);
+}
+
+AdCache::NextRefill AdCache::GetNextRefill() const {
+  const RefillTimer& timer = _rules.timer.value();
   if (Size() < _rules.target) return {timer.noneDt, 0};
   const int level = _entries.front().level;
   switch (_rules.bestLevel - level) {
-    case 0: return {};
+    // Such a pass asks for nothing, but without it nobody would replace the ads when they expire.
+    case 0: return {timer.noneDt, level};
     case 1: return {timer.normalDt, level};
     case 2: return {timer.lowDt, level};
     default: return {timer.noneDt, 0};
@@ -73,6 +81,10 @@ AdCache::NextRefill AdCache::GetNextRefill(const RefillTimer& timer) const {
 }
 
 Task<> AdCache::Push(int count, int floor) {
+  return Shielded(AddSeveral(count, floor));
+}
+
+Task<> AdCache::AddSeveral(int count, int floor) {
   if (_rules.onePushAtATime && _pushing) co_return;
   _pushing = true;
   for (int i = 0; i < count; ++i) co_await Add(floor);
@@ -81,17 +93,26 @@ Task<> AdCache::Push(int count, int floor) {
 
 Task<bool> AdCache::Add(int floor) {
   co_await SdkReady();
-  const std::optional<Entry> loaded = co_await LoadAbove(floor);
+  const Node loaded = co_await LoadAbove(floor);
   if (loaded) _entries.push_back(*loaded);
   co_return loaded.has_value();
 }
 
-Task<std::optional<AdCache::Entry>> AdCache::LoadAbove(int floor) {
-  return Waterfall<Entry>(_rules.adType, _rules.bestLevel, std::max(floor, _rules.floor),
+Task<AdCache::Node> AdCache::LoadAbove(int floor) {
+  return LoadBetween(_rules.bestLevel, std::max(floor, _rules.floor));
+}
+
+Task<AdCache::Node> AdCache::LoadLevel(int level, Node node) {
+  if (!node) node = co_await LoadBetween(level, level - 1);
+  co_return node;
+}
+
+Task<AdCache::Node> AdCache::LoadBetween(int topLevel, int floor) {
+  return Waterfall<Entry>(_rules.adType, topLevel, floor,
                           [this](const std::string& unit, int level) { return LoadUnit(unit, level); });
 }
 
-Task<std::optional<AdCache::Entry>> AdCache::LoadUnit(std::string unit, int level) {
+Task<AdCache::Node> AdCache::LoadUnit(std::string unit, int level) {
   const AdLoadResult result = co_await AwaitNotice<AdLoadResult>(
       [&](auto done) { Sdks::Get().ads->Load(_rules.format, unit, done); });
   _rules.logLoad(level, result);
@@ -108,7 +129,7 @@ Task<std::optional<AdCache::Entry>> AdCache::LoadUnit(std::string unit, int leve
 }
 
 Wait AdCache::SdkReady() const {
-  return WaitUntil([this] { return _sdkReady; });
+  return WaitUntil([this] { return _sdkState == LoadResultEnum::Success; });
 }
 
 }  // namespace tavinore

@@ -94,13 +94,17 @@ Task<std::optional<BannerViewNode>> LoadBannerAd(std::string unit, int level) {
   co_return BannerViewNode{view, static_cast<VideoAwardLevel>(level)};
 }
 
+Task<std::optional<BannerViewNode>> LoadBannerInterface(VideoAwardLevel level) {
+  return Waterfall<BannerViewNode>(VideoAdType::Banner, kHigh, static_cast<int>(level), LoadBannerAd);
+}
+
 }  // namespace
 
 VideoManager::VideoManager()
-    : _videoAdList(RewardedRules(), _sdkReady),
-      _insertAdList(InterstitialRules(), _sdkReady),
-      _openAdList(AppOpenRules(), _sdkReady),
-      _rawAdList(NativeRules(), _sdkReady) {}
+    : _videoAdList(RewardedRules(), _videoAdState),
+      _insertAdList(InterstitialRules(), _videoAdState),
+      _openAdList(AppOpenRules(), _videoAdState),
+      _rawAdList(NativeRules(), _videoAdState) {}
 
 void VideoManager::Init() {
   InitAds();
@@ -109,7 +113,7 @@ void VideoManager::Init() {
 Task<> VideoManager::InitAds() {
   co_await WaitUntil([] { return ThirdManager::Instance().CheckSocket(); });
   Sdks::Get().ads->Initialize([this] {
-    _sdkReady = true;
+    _videoAdState = LoadResultEnum::Success;
     PreCache();
   });
 }
@@ -194,9 +198,8 @@ bool VideoManager::ShowRawVideo(const std::shared_ptr<NativeAd>& ad, const Ref<I
 }
 
 Task<std::optional<BannerViewNode>> VideoManager::LoadBanner(VideoAwardLevel level) {
-  co_await WaitUntil([this] { return _sdkReady; });
-  co_return co_await Waterfall<BannerViewNode>(VideoAdType::Banner, kHigh, static_cast<int>(level),
-                                               LoadBannerAd);
+  co_await WaitUntil([this] { return _videoAdState == LoadResultEnum::Success; });
+  co_return co_await LoadBannerInterface(level);
 }
 
 void VideoManager::ShowBanner(const std::shared_ptr<BannerView>& view) {
@@ -205,6 +208,38 @@ void VideoManager::ShowBanner(const std::shared_ptr<BannerView>& view) {
 
 void VideoManager::HideBanner(const std::shared_ptr<BannerView>& view) {
   if (view) view->Release();
+}
+
+Task<> VideoManager::PushRewardAd(int cnt, VideoAwardLevel level) {
+  return _videoAdList.Push(cnt, static_cast<int>(level));
+}
+
+Task<> VideoManager::PushInsertVideo(int cnt, InsertVideoAwardLevel level) {
+  return _insertAdList.Push(cnt, static_cast<int>(level));
+}
+
+Task<AdCache::Node> VideoManager::LoadVideoInterface(VideoAwardLevel level) {
+  return _videoAdList.LoadAbove(static_cast<int>(level));
+}
+
+Task<AdCache::Node> VideoManager::LoadInsertVideoInterface(InsertVideoAwardLevel level) {
+  return _insertAdList.LoadAbove(static_cast<int>(level));
+}
+
+Task<AdCache::Node> VideoManager::LoadRewardVideoAd(VideoAwardLevel level, AdCache::Node node) {
+  return _videoAdList.LoadLevel(static_cast<int>(level), std::move(node));
+}
+
+Task<AdCache::Node> VideoManager::LoadInsertVideoAd(InsertVideoAwardLevel level, AdCache::Node node) {
+  return _insertAdList.LoadLevel(static_cast<int>(level), std::move(node));
+}
+
+Task<AdCache::Node> VideoManager::LoadOpenVideoAd(VideoAwardLevel level, AdCache::Node node) {
+  return _openAdList.LoadLevel(static_cast<int>(level), std::move(node));
+}
+
+Task<AdCache::Node> VideoManager::LoadRawVideoAd(VideoAwardLevel level, AdCache::Node node) {
+  return _rawAdList.LoadLevel(static_cast<int>(level), std::move(node));
 }
 
 }  // namespace tavinore

@@ -10,6 +10,12 @@
 
 namespace tavinore {
 
+// Every kind of ad is cached in the same form.
+using VideoViewNode = AdCache::Entry;
+using InsertViewNode = AdCache::Entry;
+using OpenViewNode = AdCache::Entry;
+using RawViewNode = AdCache::Entry;
+
 struct BannerViewNode {
   std::shared_ptr<BannerView> bannerView;
   VideoAwardLevel level = VideoAwardLevel::None;
@@ -55,11 +61,40 @@ class VideoManager : public BaseInstance<VideoManager> {
   void ShowBanner(const std::shared_ptr<BannerView>& view);
   void HideBanner(const std::shared_ptr<BannerView>& view);
 
+  // The single steps of each cache (see AdCache), for whoever drives one by hand. Playing needs none of them.
+  void CheckVideoList() { _videoAdList.Check(); }
+  std::optional<VideoViewNode> PopRewardAd() { return _videoAdList.Best(); }
+  Task<> PushRewardAd(int cnt, VideoAwardLevel level);
+  void ReqVideo() { _videoAdList.SetTimer(); }
+  AdCache::NextRefill GetNowVideoListState() const { return _videoAdList.GetNextRefill(); }
+  Task<AdCache::Node> LoadVideoInterface(VideoAwardLevel level);
+  Task<AdCache::Node> LoadRewardVideoAd(VideoAwardLevel level, AdCache::Node node);
+
+  void CheckInsertVideoList() { _insertAdList.Check(); }
+  std::optional<InsertViewNode> PopInsertVideo() { return _insertAdList.Best(); }
+  Task<> PushInsertVideo(int cnt, InsertVideoAwardLevel level);
+  void ReqInsertVideo() { _insertAdList.SetTimer(); }
+  AdCache::NextRefill GetNowInsertVideoListState() const { return _insertAdList.GetNextRefill(); }
+  Task<AdCache::Node> LoadInsertVideoInterface(InsertVideoAwardLevel level);
+  Task<AdCache::Node> LoadInsertVideoAd(InsertVideoAwardLevel level, AdCache::Node node);
+
+  void CheckOpenVideoList() { _openAdList.Check(); }
+  std::optional<OpenViewNode> PopOpenAd() { return _openAdList.Best(); }
+  void PushOpenAd(int cnt) { _openAdList.Push(cnt, 0); }
+  Task<AdCache::Node> LoadOpenVideoInterface() { return _openAdList.LoadAbove(0); }
+  Task<AdCache::Node> LoadOpenVideoAd(VideoAwardLevel level, AdCache::Node node);
+
+  void CheckRawVideoList() { _rawAdList.Check(); }
+  std::optional<RawViewNode> PopRawAd() { return _rawAdList.Best(); }
+  void PushRawAd(int cnt) { _rawAdList.Push(cnt, 0); }
+  Task<AdCache::Node> LoadRawVideoInterface() { return _rawAdList.LoadAbove(0); }
+  Task<AdCache::Node> LoadRawVideoAd(VideoAwardLevel level, AdCache::Node node);
+
  private:
   Task<> InitAds();
   void PreCache();
 
-  bool _sdkReady = false;
+  LoadResultEnum _videoAdState = LoadResultEnum::None;  // Success once the SDK has started.
   AdCache _videoAdList;
   AdCache _insertAdList;
   AdCache _openAdList;

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/GameTypes.h"
+#include "platform/core/Math.h"
 
 namespace tavinore {
+
+struct AwardType {
+  static constexpr int LuckyAward = 1;  // The AwardConf row that pays for the day's last spin.
+};
+
+// An award list, and the place on screen where it was won.
+struct GetAwardItem {
+  std::string award;
+  Vec2 worldPos;
+};
 
 // The view and the icons with which awards are shown.
 struct AwardConfig {

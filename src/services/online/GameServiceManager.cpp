@@ -28,7 +28,11 @@ const std::string& LeaderboardId() {
 void GameServiceManager::Init() {
   _initAnalytics = _haveRankPower = _isLogin = false;
   InitAnalytics();
-  DoLogin();
+  InitGameServiceAsync();
+}
+
+Task<> GameServiceManager::InitGameServiceAsync() {
+  co_await DoLogin();
 }
 
 Task<bool> GameServiceManager::DoLogin() {

@@ -49,6 +49,7 @@ class GameServiceManager : public BaseInstance<GameServiceManager> {
   void LogEvent(std::string_view name);
 
  private:
+  Task<> InitGameServiceAsync();
   void InitAnalytics();
   void InitializeAnalytics();
   void OnSignIn(SignInStatus status);

@@ -11,6 +11,9 @@ namespace gameconf {
 struct PropConfDefine;
 }
 
+// The buy screen has no settings of its own yet: its prices are rows of PropConf.
+struct BuyPropConfig {};
+
 // Sells one prop, for gold or for a rewarded ad.
 class UIBuyProp : public UIBase {
  public:
