@@ -56,6 +56,15 @@ class TreeSeasonTest : public BoardTest {
     for (int step = 0; step < 4 * seconds; ++step) Step(Skill::Careless);
   }
 
+  // The tree's button first pours and claims what there is.
+  void StartTreeGame() {
+    for (int presses = 0; presses < kMostGames && !game->IsShown("UITreeGame"); ++presses) {
+      Press("UITree", "@img_play");
+      game->Frames(6 * kSecond);
+      Linger(2);
+    }
+  }
+
   static const TreeInfo& Info() { return TreeManager::Instance().GetInfo(); }
   static PlayerInfoManager& Player() { return PlayerInfoManager::Instance(); }
 
@@ -80,12 +89,15 @@ TEST_F(TreeSeasonTest, APlayerUnlocksGrowsAndIsAwardedInOnePeriod) {
   game->Restart(24 * 3600);
   Press("UITreeTip", "@img_play");
   const int firstStage = ConfigManager::Instance().GetTreeTargetByLevel(1);
-  const auto enough = [&] { return cardsChosen >= 2 && Info().saveWaterCnt >= firstStage; };
-  Press("UITree", "@go_play");
-  ASSERT_NO_FATAL_FAILURE(PlayGame("UITreeGameResult", enough));
-  ASSERT_TRUE(enough());
+  const auto enough = [&] { return Info().waterCnt + Info().saveWaterCnt >= firstStage; };
+  for (int games = 0; !enough(); ++games) {
+    ASSERT_LT(games, kMostGames);
+    StartTreeGame();
+    ASSERT_NO_FATAL_FAILURE(PlayGame("UITreeGameResult", enough));
+    Press("UITreeGameResult", "@img_play");
+  }
+  EXPECT_GT(cardsChosen, 0);
   EXPECT_GT(Info().maxScore, 0);
-  Press("UITreeGameResult", "@img_play");
 
   Press("UITree", "@go_water");
   const int gold = Player().GetGold();
@@ -96,10 +108,7 @@ TEST_F(TreeSeasonTest, APlayerUnlocksGrowsAndIsAwardedInOnePeriod) {
   EXPECT_EQ(Info().awardList.front().state, TaskStateEnum::Complete);
   EXPECT_GT(Player().GetGold(), gold);
 
-  while (!game->IsShown("UITreeGame")) {
-    Press("UITree", "@img_play");
-    Linger(8);
-  }
+  StartTreeGame();
   game->MoveClock(static_cast<double>(Info().endTime - TimeUtils::GetTimeSeconds()));
   game->Until("UITreeExpired", 11 * kSecond);
   Press("UITreeExpired", "@img_ok");

@@ -41,6 +41,7 @@ void UIPropItemBase::OnNormal() {
 Task<> UIPropItemBase::OnOverLoad(Seconds dt) {
   if (_kind.type == BlockGameItemType::Card) co_return _cards.ShowCard();
   co_await Delay(_sp->Play(_kind.reachedClip).Duration() + dt);
+  Root()->SetActive(false);
   // The prop is on the board already. Passed over during a revive or the wheel, it would lie there unseen.
   co_await WaitUntil([this] { return Screen().CheckGame(); });
   Screen().Parts().props.PopGamePropItem(_kind.type);
