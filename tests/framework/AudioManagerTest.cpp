@@ -1,6 +1,9 @@
 #include "framework/audio/AudioManager.h"
 
+#include <algorithm>
+
 #include "app/config/MusicConfig.h"
+#include "support/GameTest.h"
 #include "support/StartedGameTest.h"
 
 namespace tavinore {
@@ -21,6 +24,27 @@ TEST_F(AudioManagerTest, EffectsOverlapAndStopByPathEvenWhileLoading) {
   audio.StopEffect(MusicConfig::Audio_TimeOut);
   EXPECT_FALSE(audio.CheckEffectPlay(MusicConfig::Audio_TimeOut));
   EXPECT_TRUE(audio.CheckEffectPlay(MusicConfig::Audio_Booom));
+}
+
+class AudioMixTest : public GameTest {
+ protected:
+  AudioMixTest() { options.audio = Audio::Output::Loopback; }
+
+  float PeakOfCopies(int count) {
+    AudioManager::Instance().StopAllSound();
+    Audio::RenderMix(1s);
+    for (int i = 0; i < count; ++i) AudioManager::Instance().PlayEffect(MusicConfig::Audio_Click);
+    game->Frames(3);
+    return std::ranges::max(Audio::RenderMix(1s));
+  }
+};
+
+TEST_F(AudioMixTest, AnEffectAskedForSeveralTimesAtOnceIsNoLouder) {
+  game->Show("UIHome");
+  game->Frames(Driver::kFramesPerSecond);
+  const float alone = PeakOfCopies(1);
+  ASSERT_GT(alone, 0.05F);
+  EXPECT_NEAR(PeakOfCopies(3), alone, 0.01F);
 }
 
 }  // namespace

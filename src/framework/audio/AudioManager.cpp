@@ -43,7 +43,11 @@ void AudioManager::PlayEffect(std::string_view effectPath, bool loop, float pitc
 
 Task<> AudioManager::LoadAndPlay(std::string effectPath, bool loop, float pitch) {
   const AudioClip* clip = co_await ResManager::Instance().LoadClipAsync(effectPath);
-  GetAudioSource(effectPath).Play(*clip, loop, pitch);
+  // Copies that start together would add up to one sound, several times as loud.
+  const bool justStarted = std::ranges::any_of(effectObjList, [&effectPath](const EffectSource& effect) {
+    return effect.name == effectPath && effect.startFrame == Clock::FrameCount() && effect.source.IsPlaying();
+  });
+  if (!justStarted) GetAudioSource(effectPath).Play(*clip, loop, pitch);
 }
 
 void AudioManager::PlayEffectSync(std::string_view effectPath, bool loop, float pitch) {
@@ -55,6 +59,7 @@ AudioSource& AudioManager::GetAudioSource(std::string_view name) {
       std::ranges::find_if(effectObjList, [](const auto& effect) { return !effect.source.IsPlaying(); });
   EffectSource& effect = idle != effectObjList.end() ? *idle : effectObjList.emplace_back();
   effect.name = name;
+  effect.startFrame = Clock::FrameCount();
   effect.source.SetVolume(Gain(effectVolume));
   return effect.source;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ class AudioManager : public BaseInstance<AudioManager> {
  private:
   struct EffectSource {
     std::string name;  // The path that it played last.
+    std::int64_t startFrame = 0;
     AudioSource source;
   };
 

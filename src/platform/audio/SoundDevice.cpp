@@ -75,7 +75,8 @@ class OpenAlDevice final : public SoundDevice {
   }
 
   void Render(std::span<float> mono) override {
-    if (_loopback && !_suspended) alcRenderSamplesSOFT(_device, mono.data(), static_cast<ALCsizei>(mono.size()));
+    if (_loopback && !_suspended)
+      alcRenderSamplesSOFT(_device, mono.data(), static_cast<ALCsizei>(mono.size()));
   }
 
  private:
@@ -106,14 +107,17 @@ std::unique_ptr<SoundDevice> Adopt(ALCdevice* device, const ALCint* attributes, 
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
-  // Nothing is placed in space, and the headphone filter would only dull the sounds.
-  const auto attributes = std::to_array<ALCint>({ALC_HRTF_SOFT, ALC_FALSE, 0});
+  // Nothing is placed in space, and the headphone filter would only dull the sounds. The limiter, which is
+  // off by default on some devices, catches the rare pile-up of effects.
+  const auto attributes =
+      std::to_array<ALCint>({ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
   return Adopt(alcOpenDevice(nullptr), attributes.data(), false);
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
-  const auto attributes = std::to_array<ALCint>({ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0});
+  const auto attributes =
+      std::to_array<ALCint>({ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY, sampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
   return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data(), true);
 }
 
