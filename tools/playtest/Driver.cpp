@@ -47,7 +47,8 @@ void Driver::Start(double wallTime) {
       .audio = _options.audio,
       .seed = _options.seed,
       .wallTime = wallTime,
-      .start = [this] { HotUpdateMain::Start({.developer = _options.developer}); }});
+      .start = [this] { HotUpdateMain::Start({.developer = _options.developer}); },
+      .endOfFrame = _options.endOfFrame});
 }
 
 GameRun& Driver::Run() const {

@@ -65,7 +65,7 @@ void GameRun::QuitOnSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-GameRun::GameRun(const Settings& settings) {
+GameRun::GameRun(const Settings& settings) : _endOfFrame(settings.endOfFrame) {
   Device::Configure(settings.device);
   if (settings.wallTime) Clock::SetWall(*settings.wallTime);
   if (settings.seed) Random::SetMasterSeed(*settings.seed);
@@ -101,6 +101,7 @@ void GameRun::Step(float seconds) {
   Scene::Update(Scene::Overlay(), seconds);
   FreeDismissedScreens();
   Scene::FreeDestroyed();
+  if (_endOfFrame) _endOfFrame();
   Prefs::EndFrame();
 }
 

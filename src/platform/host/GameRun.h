@@ -23,6 +23,7 @@ class GameRun {
     std::optional<std::uint64_t> seed;
     std::optional<double> wallTime;  // In Unix seconds. With it, the wall clock moves only with the frames.
     std::function<void()> start;     // The game's entry point.
+    std::function<void()> endOfFrame;  // Sees each frame's outcome before any of it can reach the disk.
   };
 
   // From now on SIGINT and SIGTERM end a run as Host::Quit does.
@@ -56,6 +57,7 @@ class GameRun {
   void ShowNextNotice();
 
   Shutdown _shutdown;
+  std::function<void()> _endOfFrame;
   BatchPainter _painter;
   Ref<Node> _notice;
   bool _backPressed = false;

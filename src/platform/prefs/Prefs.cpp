@@ -74,6 +74,10 @@ class Store {
     return written;
   }
 
+  void WaitForDisk() {
+    if (_writer) _writer->Wait();
+  }
+
  private:
   void Load(const std::filesystem::path& file) {
     Database database(file);
@@ -162,6 +166,10 @@ void EndFrame() {
 
 bool FlushAndWait() {
   return Global<Store>().FlushAndWait();
+}
+
+void WaitForDisk() {
+  Global<Store>().WaitForDisk();
 }
 
 }  // namespace tavinore::Prefs

@@ -35,5 +35,7 @@ OpenResult Open(const std::filesystem::path& directory);
 void EndFrame();
 // Flushes and waits for the disk. False when the changes could not be written; they stay for the next flush.
 bool FlushAndWait();
+// Waits for the flushes that are under way, and starts none.
+void WaitForDisk();
 
 }  // namespace tavinore::Prefs

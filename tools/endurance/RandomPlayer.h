@@ -1,0 +1,39 @@
+#pragma once
+
+#include "endurance/CalmPlayer.h"
+
+namespace tavinore::endurance {
+
+// An impatient player on a bad device, who waits for no animation. Spells of real play, which get deep into
+// games, alternate with spells of pressing everything. After each spell the game must still be playable.
+class RandomPlayer {
+ public:
+  explicit RandomPlayer(Session& session) : _session(session), _dice(session.Chance()), _calm(session) {}
+
+  void Play(int frames);
+
+ private:
+  void PlaySpell();
+  void Act(int mischiefOneIn, Skill skill);
+  void PlayOn(Skill skill);
+  void MakeMischief();
+
+  void DropAnywhere();
+  void InterruptDrag();
+  void TapTwice();
+  void Swipe();
+  void Type();
+  void ChangeNetwork();
+  void ChangeAds();
+  void MoveClock();
+  void Restart();
+
+  Vec2 AnyPoint();
+  int AnyTimeSpan();
+
+  Session& _session;
+  Dice& _dice;
+  CalmPlayer _calm;
+};
+
+}  // namespace tavinore::endurance
