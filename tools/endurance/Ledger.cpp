@@ -12,7 +12,6 @@
 #include "app/utils/StringUtils.h"
 #include "app/utils/TimeUtils.h"
 #include "engine/GameConfigManager.h"
-#include "engine/ladder/GameRankManager.h"
 #include "home/gift/DailyGiftManager.h"
 #include "home/lucky/LuckyManager.h"
 #include "home/lucky/SurpriseLuckyManager.h"
@@ -27,11 +26,10 @@ namespace {
 constexpr std::array kGoods{PropId::GoldId, PropId::BooomPropId, PropId::RefreshPropId};
 constexpr std::array kAuditedKeys{KeyConfig::PlayerInfo_Key, KeyConfig::PropList_Key,    KeyConfig::UnpaidAward_Key,
                                   KeyConfig::LevelAward_Key, KeyConfig::TaskList_Key,    KeyConfig::TreeInfo_Key,
-                                  KeyConfig::TreeEndAward_Key, KeyConfig::GameRank_Key};
+                                  KeyConfig::TreeEndAward_Key};
 // These sell for gold or for an ad, and keep no mark.
 constexpr std::array kShops{"UIStore", "UIFreeGold", "UIBuyProp"};
 constexpr int kWheelExtraAward = 1;
-constexpr int kMostAdMultiplier = 5;
 
 template <class T>
 T Stored(std::string_view key) {
@@ -41,6 +39,16 @@ T Stored(std::string_view key) {
 
 void Add(Ledger::Goods& goods, std::string_view award) {
   for (const AwardItem& item : StringExtension::GetAwardItems(award)) goods[item.awardId] += item.awardCnt;
+}
+
+Ledger::Goods RichestGift() {
+  Ledger::Goods richest;
+  for (int id = 1; const auto* row = ConfigManager::Instance().GetDailyGiftConfById(id); ++id) {
+    Ledger::Goods gift;
+    Add(gift, row->award);
+    richest = std::max(richest, gift);
+  }
+  return richest;
 }
 
 }  // namespace
@@ -83,7 +91,7 @@ Ledger::Marks Ledger::ReadMarks() {
   const auto endAwards = Stored<std::vector<TreeEndAward>>(KeyConfig::TreeEndAward_Key);
   marks.endAwardCount = endAwards.size();
   if (!endAwards.empty()) marks.nextEndAward = endAwards.front().award;
-  marks.owedLevel = Stored<GameRankInfo>(KeyConfig::GameRank_Key).owedLevel;
+  marks.owedLevel = Prefs::GetInt(KeyConfig::GameRankOwedLevel_Key);
 
   const std::string today = TimeUtils::GetNowDayKey();
   const auto todays = [&today](std::string_view key) { return fmt::format("{}_{}", key, today); };
@@ -115,6 +123,7 @@ void Ledger::Audit(Session& session) {
   std::string texts = TimeUtils::GetNowDayKey();
   const bool sameDay = _texts.starts_with(texts + ' ');
   for (const std::string_view key : kAuditedKeys) texts.append(" ").append(Prefs::GetString(key));
+  texts += std::to_string(Prefs::GetInt(KeyConfig::GameRankOwedLevel_Key));
   if (_account && texts == _texts) return;
   _texts = std::move(texts);
 
@@ -135,8 +144,10 @@ void Ledger::Audit(Session& session) {
   for (const int id : kGoods) {
     const std::int64_t gain = now.Worth().at(id) - before->Worth().at(id);
     const std::int64_t noted = now.unpaid.at(id) - before->unpaid.at(id);
-    // A draw earns what it notes as unpaid; an ad may multiply a note as it is paid.
-    const std::int64_t extra = noted > 0 ? (drew ? noted : 0) : -noted * (kMostAdMultiplier - 1);
+    // A draw earns what it notes as unpaid, unless it is a gift that is paid in the frame of its opening.
+    const std::int64_t drawn = noted > 0 ? noted : RichestGift()[id];
+    // An ad may double a note as it is paid.
+    const std::int64_t extra = (drew ? drawn : 0) + std::max<std::int64_t>(-noted, 0);
     // Gold is spent only in shops, and a prop anywhere, one at a time.
     const std::int64_t spent = id == PropId::GoldId ? 0 : 1;
     if (gain > due[id] + extra || gain < due[id] - spent) {

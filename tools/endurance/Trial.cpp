@@ -9,8 +9,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <thread>
+#include <utility>
 
+#include "app/utils/StringUtils.h"
 #include "support/TemporaryDirectory.h"
 
 namespace tavinore::endurance {
@@ -22,7 +25,7 @@ using std::chrono::steady_clock;
 // No frame takes a thousandth of this, so a busy machine is not taken for a hang.
 constexpr auto kLongestFrame = 60s;
 constexpr auto kPollPeriod = 2ms;
-constexpr std::size_t kShownOfLog = 6000;
+constexpr std::size_t kShownOfLog = 12000;
 
 [[noreturn]] void BeChild(const std::function<void()>& work, const std::filesystem::path& log) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -34,6 +37,16 @@ constexpr std::size_t kShownOfLog = 6000;
     std::_Exit(EXIT_FAILURE);
   }
   std::exit(EXIT_SUCCESS);  // Unlike _Exit, it runs the leak checker.
+}
+
+// Its end, without the lines that only repeat an earlier one.
+std::string Gist(const std::string& log) {
+  std::string gist;
+  std::set<std::string_view> seen;
+  for (const std::string_view line : StringUtils::Split(log, '\n')) {
+    if (seen.insert(line).second) gist.append(line).append("\n");
+  }
+  return gist.substr(gist.size() - std::min(gist.size(), kShownOfLog));
 }
 
 // What went wrong, if anything did.
@@ -80,9 +93,8 @@ bool Trial::Isolated(const std::function<void()>& work, std::optional<std::chron
       Await(child, *_journal, lifetime ? steady_clock::now() + *lifetime : steady_clock::time_point::max());
   if (!failure) return true;
   ++_failures;
-  const std::string log = scratch.Read("log");
   fmt::print("== Seed {}: {}. Its last actions, by frame:\n{}-- Its log:\n{}\n", _seed, *failure,
-             _journal->LastActions(), log.substr(log.size() - std::min(log.size(), kShownOfLog)));
+             _journal->LastActions(), Gist(scratch.Read("log")));
   return false;
 }
 
