@@ -24,7 +24,8 @@ bool CanEnterTree() {
 
 std::optional<Move> GuidedMove(const GameView& view) {
   if (view.groups.empty()) return std::nullopt;
-  const Block target = std::ranges::min(GuideManager::TargetOf(GuideManager::Instance().GetNowConf()), {}, &Block::Index);
+  const Block target =
+      std::ranges::min(GuideManager::TargetOf(GuideManager::Instance().GetNowConf()), {}, &Block::Index);
   const Block first = std::ranges::min(view.groups.front().shape.Offsets(), {}, &Block::Index);
   return Move{view.groups.front().slot, {target.row - first.row, target.column - first.column}};
 }
@@ -46,7 +47,8 @@ void CalmPlayer::Persist(std::string_view goal, const std::function<bool()>& att
   }
   const BoardScreen* board = BoardScreen::Shown();
   throw std::runtime_error(fmt::format("there is no way to {} from [{}], with the board in state {}", goal,
-                                       fmt::join(game.Screens(), ", "), board ? static_cast<int>(board->State()) : 0));
+                                       fmt::join(game.Screens(), ", "),
+                                       board ? static_cast<int>(board->State()) : 0));
 }
 
 bool CalmPlayer::TryMove(Skill skill) {
@@ -71,7 +73,8 @@ void CalmPlayer::MakeMove(std::optional<GameMode> mode, Skill skill) {
     const BoardScreen* board = BoardScreen::Shown();
     const std::string top = _session.TopScreen();
     if (board && top == board->Name()) {
-      const bool stay = !mode || toTree == (board->Mode() == GameMode::Tree) || GuideManager::Instance().InAllGuide();
+      const bool stay =
+          !mode || toTree == (board->Mode() == GameMode::Tree) || GuideManager::Instance().InAllGuide();
       if (stay) return TryMove(skill);
       _session.Back();
     } else if (board && top == "UIGameGuide") {

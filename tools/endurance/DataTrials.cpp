@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "app/saved/KeyConfig.h"
 #include "app/saved/CacheManager.h"
+#include "app/saved/KeyConfig.h"
 #include "endurance/CalmPlayer.h"
+#include "endurance/GamePackage.h"
 #include "endurance/JsonMutation.h"
 #include "endurance/Saves.h"
 #include "endurance/Trial.h"
@@ -14,9 +15,8 @@
 #include "home/lucky/LuckyManager.h"
 #include "home/lucky/SurpriseLuckyManager.h"
 #include "home/task/TaskManager.h"
-#include "endurance/GamePackage.h"
-#include "platform/host/HostState.h"
 #include "platform/core/Global.h"
+#include "platform/host/HostState.h"
 #include "support/TemporaryDirectory.h"
 #include "tree/event/TreeManager.h"
 
@@ -46,14 +46,16 @@ void PlaySample(const std::filesystem::path& data, Journal& journal) {
   LuckyManager::Instance().Lucky();
   CacheManager::Instance().SaveMusic();
   CacheManager::Instance().SaveLanguage();
-  Prefs::SetString(KeyConfig::TreeEndAward_Key, Json::ToJson(std::vector{TreeEndAward{3, 2, "400002,1;0,300"}}));
+  Prefs::SetString(KeyConfig::TreeEndAward_Key,
+                   Json::ToJson(std::vector{TreeEndAward{3, 2, "400002,1;0,300"}}));
   session.Game().Quit();
 }
 
 // Empty if the sample could not be played.
 Saves::Store SampleStore(Trial& trial) {
   const TemporaryDirectory data;
-  return trial.Isolated([&] { PlaySample(data.Path(), trial.Notes()); }) ? Saves::Read(data.Path()) : Saves::Store();
+  return trial.Isolated([&] { PlaySample(data.Path(), trial.Notes()); }) ? Saves::Read(data.Path())
+                                                                         : Saves::Store();
 }
 
 // Uses every feature that the record or file of that name may bear on.
@@ -66,7 +68,8 @@ void Tour(Session& session, std::string_view name) {
   }
   if (!mentions("Tree")) {
     calm.FinishGame(GameMode::Normal);
-    for (const char* button : {"@btn_lucky", "@btn_gift", "@btn_collect", "@btn_addGold", "@btn_task", "@btn_rank", "@btn_head"}) {
+    for (const char* button :
+         {"@btn_lucky", "@btn_gift", "@btn_collect", "@btn_addGold", "@btn_task", "@btn_rank", "@btn_head"}) {
       calm.Visit(button);
     }
   }
@@ -94,8 +97,9 @@ void FuzzRecords(Trial& trial) {
     Dice dice(seed);
     Saves::Store store = sample;
     // The records take turns, but there is more to go wrong in the saved games, which get every fourth case.
-    const auto record = seed % 4 == 0 ? store.find(seed % 8 == 0 ? KeyConfig::GameData_Key : KeyConfig::TreeGameData_Key)
-                                      : std::next(store.begin(), static_cast<int>((seed - seed / 4) % store.size()));
+    const auto record =
+        seed % 4 == 0 ? store.find(seed % 8 == 0 ? KeyConfig::GameData_Key : KeyConfig::TreeGameData_Key)
+                      : std::next(store.begin(), static_cast<int>((seed - seed / 4) % store.size()));
     auto& [key, value] = *record;
     std::string description;
     value = Damage(value, dice, description);
@@ -108,7 +112,8 @@ void FuzzRecords(Trial& trial) {
       Session session(data.Path(), seed, kSampleTime, trial.Notes());
       Tour(session, record->first);
       session.Game().Quit();
-      const bool setAside = std::ranges::any_of(Saves::Read(data.Path()), [](const auto& each) { return Saves::IsSetAside(each.first); });
+      const bool setAside = std::ranges::any_of(
+          Saves::Read(data.Path()), [](const auto& each) { return Saves::IsSetAside(each.first); });
       trial.Notes().Count(setAside ? "outcome: set aside" : "outcome: played on");
     });
   });
@@ -133,11 +138,11 @@ void FuzzConfiguration(Trial& trial) {
       Saves::Write(data.Path(), dice.OneIn(2) ? sample : dice.OneIn(2) ? Saves::Veteran() : Saves::Store());
       Session session(data.Path(), seed, kSampleTime, trial.Notes());
       // The configuration is read from the first frame on, so there is time to change the package.
-      session.onRestart = [&] { 
- auto package = std::make_unique<GamePackage>();
- package->Replace(path, mutation.text);
- Assets::Open(std::move(package));
- };
+      session.onRestart = [&] {
+        auto package = std::make_unique<GamePackage>();
+        package->Replace(path, mutation.text);
+        Assets::Open(std::move(package));
+      };
       session.onRestart();
       try {
         Tour(session, name);
@@ -145,7 +150,8 @@ void FuzzConfiguration(Trial& trial) {
       } catch (const std::exception& error) {
         // A row may name a sprite or a text that is not there, which shows only where it is used.
         const bool logged = session.Game().ErrorCount() > 0;
-        const bool refused = Global<HostState>().failure && std::string_view(error.what()).find(name) != std::string_view::npos;
+        const bool refused = Global<HostState>().failure &&
+                             std::string_view(error.what()).find(name) != std::string_view::npos;
         if (!logged && !refused) throw;
         trial.Notes().Count(refused ? "outcome: refused, naming the file" : "outcome: fault logged");
       }

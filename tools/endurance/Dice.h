@@ -6,7 +6,8 @@
 
 namespace tavinore::endurance {
 
-// A trial's own chance. It leaves the game's random numbers alone, and a seed gives the same throws everywhere.
+// A trial's own chance. It leaves the game's random numbers alone, and a seed gives the same throws
+// everywhere.
 class Dice {
  public:
   explicit Dice(std::uint64_t seed) : _random(seed) {}

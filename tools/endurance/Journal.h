@@ -8,8 +8,8 @@
 
 namespace tavinore::endurance {
 
-// What a trial has done: the last actions of the present case, and a tally of what all its cases have reached.
-// It has no pointers, since it lives in shared memory.
+// What a trial has done: the last actions of the present case, and a tally of what all its cases have
+// reached. It has no pointers, since it lives in shared memory.
 class Journal {
  public:
   void BeginCase();

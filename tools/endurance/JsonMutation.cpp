@@ -37,16 +37,20 @@ std::int64_t OddNumber(std::int64_t old, Dice& dice) {
   return dice.Pick(std::array<std::int64_t, 16>{
       0, 0, 1, -1, -small, small + 1, small - 1, small * 10, dice.Between(2, 100), 1'000'000, 1'000'000'000,
       kMostInt, kMostInt, kMostInt - 1, -kMostInt - 1,
-      dice.Pick(std::array<std::int64_t, 3>{kMostInt + 1, 253'402'300'799, std::numeric_limits<std::int64_t>::max()})});
+      dice.Pick(std::array<std::int64_t, 3>{kMostInt + 1, 253'402'300'799,
+                                            std::numeric_limits<std::int64_t>::max()})});
 }
 
 std::string OddText(std::string text, Dice& dice) {
-  const std::size_t digit = text.empty() ? text.npos : text.find_first_of(kDigits, dice.IndexBelow(text.size()));
+  const std::size_t digit =
+      text.empty() ? text.npos : text.find_first_of(kDigits, dice.IndexBelow(text.size()));
   if (digit != text.npos && !dice.OneIn(4)) {
     const std::size_t start = text.find_last_not_of(kDigits, digit) + 1;
-    return text.replace(start, text.find_first_not_of(kDigits, digit) - start, std::to_string(OddNumber(1, dice)));
+    return text.replace(start, text.find_first_not_of(kDigits, digit) - start,
+                        std::to_string(OddNumber(1, dice)));
   }
-  return dice.Pick(std::array<std::string, 7>{"", ",", ";", "{0}{9}{", text + text, text + ";" + text, std::string(3000, 'W')});
+  return dice.Pick(std::array<std::string, 7>{"", ",", ";", "{0}{9}{", text + text, text + ";" + text,
+                                              std::string(3000, 'W')});
 }
 
 void ChangeList(Value& list, Dice& dice) {
@@ -70,7 +74,8 @@ std::string MutateOnce(Value& root, Dice& dice) {
   if (dice.OneIn(12)) {
     value = Value(root[AnyPath(root, dice)]);
   } else if (dice.OneIn(12) || value.empty() || value.is_object()) {
-    value = dice.Pick(std::array{Value(), Value(), Value::object(), Value::array(), Value(0.5), Value(1e300), Value("x")});
+    value = dice.Pick(
+        std::array{Value(), Value(), Value::object(), Value::array(), Value(0.5), Value(1e300), Value("x")});
   } else if (value.is_boolean()) {
     value = !value.get<bool>();
   } else if (value.is_number()) {
@@ -94,7 +99,8 @@ Mutation MutateJson(const std::string& text, Dice& dice) {
     return {text.substr(0, length) + "\xFF", fmt::format("cut off after {} bytes", length)};
   }
   std::vector<std::string> changes;
-  for (int count = dice.Pick(std::array{1, 1, 1, 2, 2, 3}); count > 0; --count) changes.push_back(MutateOnce(root, dice));
+  for (int count = dice.Pick(std::array{1, 1, 1, 2, 2, 3}); count > 0; --count)
+    changes.push_back(MutateOnce(root, dice));
   return {root.dump(), fmt::format("{}", fmt::join(changes, "; "))};
 }
 

@@ -104,7 +104,8 @@ void Live(const std::filesystem::path& data, std::uint64_t seed, Witness& witnes
   RandomPlayer(session).Play(std::numeric_limits<int>::max());
 }
 
-void CheckSurvivor(const std::filesystem::path& data, std::uint64_t seed, const Witness& witness, Journal& journal) {
+void CheckSurvivor(const std::filesystem::path& data, std::uint64_t seed, const Witness& witness,
+                   Journal& journal) {
   Saves::Read(data);
   Session session(data, seed, witness.time, journal);
   // No frame has run, so the store is still as the kill left it.
@@ -113,21 +114,24 @@ void CheckSurvivor(const std::filesystem::path& data, std::uint64_t seed, const 
             fmt::format("{} is older than the move that was in progress", kGameKeys.at(mode)));
   }
   const Ledger::Account left = Ledger::ReadAccount();
-  Require(witness.worth.Contains(HashOf(left.Worth())), "gold or props are older than the move that was in progress");
+  Require(witness.worth.Contains(HashOf(left.Worth())),
+          "gold or props are older than the move that was in progress");
   if (left.held != left.Worth()) journal.Count("killed with an award unpaid");
 
   for (int start = 0; start < 2; ++start) {
     if (start > 0) session.Restart();
     session.Game().WaitUntil([] { return InitManager::Instance().InitFinish; });
     const Ledger::Account now = Ledger::ReadAccount();
-    Require(now.held == left.Worth() && now.Worth() == now.held, "starting up did not pay what was owed, once");
+    Require(now.held == left.Worth() && now.Worth() == now.held,
+            "starting up did not pay what was owed, once");
   }
 
   const GameData stored = StoredGame(KeyConfig::GameData_Key);
   std::optional<int> resumedScore;
   session.onFrame = [&] {
     const BoardScreen* screen = BoardScreen::Shown();
-    if (screen && screen->Mode() == GameMode::Normal && !resumedScore) resumedScore = screen->Logic().Data().nowScore;
+    if (screen && screen->Mode() == GameMode::Normal && !resumedScore)
+      resumedScore = screen->Logic().Data().nowScore;
   };
   CalmPlayer calm(session);
   calm.MakeMove(GameMode::Normal);

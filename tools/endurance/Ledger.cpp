@@ -24,9 +24,9 @@ namespace tavinore::endurance {
 namespace {
 
 constexpr std::array kGoods{PropId::GoldId, PropId::BooomPropId, PropId::RefreshPropId};
-constexpr std::array kAuditedKeys{KeyConfig::PlayerInfo_Key, KeyConfig::PropList_Key,    KeyConfig::UnpaidAward_Key,
-                                  KeyConfig::LevelAward_Key, KeyConfig::TaskList_Key,    KeyConfig::TreeInfo_Key,
-                                  KeyConfig::TreeEndAward_Key};
+constexpr std::array kAuditedKeys{
+    KeyConfig::PlayerInfo_Key, KeyConfig::PropList_Key, KeyConfig::UnpaidAward_Key, KeyConfig::LevelAward_Key,
+    KeyConfig::TaskList_Key,   KeyConfig::TreeInfo_Key, KeyConfig::TreeEndAward_Key};
 // These sell for gold or for an ad, and keep no mark.
 constexpr std::array kShops{"UIStore", "UIFreeGold", "UIBuyProp"};
 constexpr int kWheelExtraAward = 1;
@@ -64,7 +64,8 @@ Ledger::Account Ledger::ReadAccount() {
   for (const int id : kGoods) account.held[id] = account.unpaid[id] = 0;
   account.held[PropId::GoldId] = Stored<PlayerInfo>(KeyConfig::PlayerInfo_Key).gold;
   if (Prefs::Get(KeyConfig::PropList_Key)) {
-    for (const auto& [id, count] : Stored<std::vector<PropItem>>(KeyConfig::PropList_Key)) account.held[id] += count;
+    for (const auto& [id, count] : Stored<std::vector<PropItem>>(KeyConfig::PropList_Key))
+      account.held[id] += count;
   } else {  // The starter props are not stored until they change.
     account.held[PropId::RefreshPropId] = PropManager::Instance().GetPropCnt(PropId::RefreshPropId);
   }
@@ -82,11 +83,13 @@ Ledger::Marks Ledger::ReadMarks() {
   }
   const auto tasks = Stored<TaskInfo>(KeyConfig::TaskList_Key);
   for (const BoxItem& box : tasks.boxList) {
-    if (box.state == TaskStateEnum::Complete) marks.claimed[fmt::format("chest {} {}", tasks.endTime, box.target)] = box.award;
+    if (box.state == TaskStateEnum::Complete)
+      marks.claimed[fmt::format("chest {} {}", tasks.endTime, box.target)] = box.award;
   }
   const auto tree = Stored<TreeInfo>(KeyConfig::TreeInfo_Key);
   for (const TreeAwardItem& stage : tree.awardList) {
-    if (stage.state == TaskStateEnum::Complete) marks.claimed[fmt::format("stage {} {}", tree.endTime, stage.target)] = stage.award;
+    if (stage.state == TaskStateEnum::Complete)
+      marks.claimed[fmt::format("stage {} {}", tree.endTime, stage.target)] = stage.award;
   }
   const auto endAwards = Stored<std::vector<TreeEndAward>>(KeyConfig::TreeEndAward_Key);
   marks.endAwardCount = endAwards.size();
@@ -97,8 +100,10 @@ Ledger::Marks Ledger::ReadMarks() {
   const auto todays = [&today](std::string_view key) { return fmt::format("{}_{}", key, today); };
   const auto wheel = Stored<LuckyInfo>(todays(KeyConfig::Lucky_Key));
   if (wheel.award) marks.claimed["wheel " + today] = config.GetAwardConfByType(kWheelExtraAward)->award;
-  for (int spin = 1; spin <= wheel.luckyCnt; ++spin) marks.draws.insert(fmt::format("spin {} {}", today, spin));
-  if (Stored<DailyGiftInfo>(todays(KeyConfig::DailyGift_Key)).selectGiftId > 0) marks.draws.insert("gift " + today);
+  for (int spin = 1; spin <= wheel.luckyCnt; ++spin)
+    marks.draws.insert(fmt::format("spin {} {}", today, spin));
+  if (Stored<DailyGiftInfo>(todays(KeyConfig::DailyGift_Key)).selectGiftId > 0)
+    marks.draws.insert("gift " + today);
   const auto surprise = Stored<SurpriseLuckyInfo>(todays(KeyConfig::SurpriseLucky_Key));
   if (!surprise.canLucky && surprise.endTime == 0) marks.draws.insert("surprise " + today);
   return marks;
@@ -118,7 +123,8 @@ std::vector<std::string> Ledger::NewAwards(const Marks& marks) const {
 
 void Ledger::Audit(Session& session) {
   const Driver& game = session.Game();
-  const bool isShopping = std::ranges::any_of(kShops, [&game](const char* shop) { return game.IsShown(shop); });
+  const bool isShopping =
+      std::ranges::any_of(kShops, [&game](const char* shop) { return game.IsShown(shop); });
   const bool shopping = std::exchange(_wasShopping, isShopping) || isShopping;
   std::string texts = TimeUtils::GetNowDayKey();
   const bool sameDay = _texts.starts_with(texts + ' ');
@@ -151,8 +157,8 @@ void Ledger::Audit(Session& session) {
     // Gold is spent only in shops, and a prop anywhere, one at a time.
     const std::int64_t spent = id == PropId::GoldId ? 0 : 1;
     if (gain > due[id] + extra || gain < due[id] - spent) {
-      throw std::runtime_error(fmt::format("the store gained {} of item {} in a frame that marked {} as claimed",
-                                           gain, id, due[id]));
+      throw std::runtime_error(fmt::format(
+          "the store gained {} of item {} in a frame that marked {} as claimed", gain, id, due[id]));
     }
   }
   if (drew || !awards.empty()) session.Notes().Count("check: award against its mark");

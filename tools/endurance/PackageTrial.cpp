@@ -22,7 +22,8 @@ constexpr int kSpriteMutations = 20;
 std::string Scrambled(std::string bytes, Dice& dice) {
   for (int count = dice.Between(1, 4); count > 0 && !bytes.empty(); --count) {
     // Headers are short, and decide the most.
-    const std::size_t at = dice.IndexBelow(dice.OneIn(2) ? bytes.size() : std::min<std::size_t>(bytes.size(), 64));
+    const std::size_t at =
+        dice.IndexBelow(dice.OneIn(2) ? bytes.size() : std::min<std::size_t>(bytes.size(), 64));
     switch (dice.Between(0, 7)) {
       case 0: bytes.resize(at); break;
       case 1: bytes.insert(at, dice.Between(1, 8), '\0'); break;

@@ -27,7 +27,8 @@ void RandomPlayer::Play(int frames) {
 
 void RandomPlayer::PlaySpell() {
   if (_dice.OneIn(3)) {
-    constexpr std::array kHomeButtons{"@btn_lucky", "@btn_gift", "@btn_addGold", "@btn_activity2", "@btn_set"};
+    constexpr std::array kHomeButtons{"@btn_lucky", "@btn_gift", "@btn_addGold", "@btn_activity2",
+                                      "@btn_set"};
     _dice.OneIn(3) ? _calm.Visit(_dice.Pick(kHomeButtons))
                    : _calm.MakeMove(_dice.Pick(std::array{GameMode::Normal, GameMode::Tree}));
   }
@@ -83,7 +84,8 @@ void RandomPlayer::MakeMischief() {
 }
 
 void RandomPlayer::DropAnywhere() {
-  _session.Drop(_dice.Between(0, kSlotCount - 1), {_dice.Between(-2, kBoardSize), _dice.Between(-2, kBoardSize)});
+  _session.Drop(_dice.Between(0, kSlotCount - 1),
+                {_dice.Between(-2, kBoardSize), _dice.Between(-2, kBoardSize)});
 }
 
 // The group stays in the air while the last move finishes, or something else happens.
@@ -116,7 +118,8 @@ void RandomPlayer::Swipe() {
 
 void RandomPlayer::Type() {
   if (!InputField::Focused()) return;
-  const std::string_view text = _dice.Pick(std::array{"Ann", "  ", "{0}%s\"\\", "名字很长很长很长很长", "مرحبا", "🙂"});
+  const std::string_view text =
+      _dice.Pick(std::array{"Ann", "  ", "{0}%s\"\\", "名字很长很长很长很长", "مرحبا", "🙂"});
   _session.Notes().Note(fmt::format("type {}", text));
   _session.Game().Type(text);
 }
@@ -149,12 +152,15 @@ void RandomPlayer::Restart() {
 }
 
 Vec2 RandomPlayer::AnyPoint() {
-  const auto along = [this](float side) { return static_cast<float>(_dice.Between(0, static_cast<int>(side))); };
+  const auto along = [this](float side) {
+    return static_cast<float>(_dice.Between(0, static_cast<int>(side)));
+  };
   return {along(Scene::ScreenSize().x), along(Scene::ScreenSize().y)};
 }
 
 int RandomPlayer::AnyTimeSpan() {
-  return _dice.Between(1, _dice.Pick(std::array{60, 60, kHour, kHour, kHour, kDay, kDay, kDay, 8 * kDay, 40 * kDay}));
+  return _dice.Between(
+      1, _dice.Pick(std::array{60, 60, kHour, kHour, kHour, kDay, kDay, kDay, 8 * kDay, 40 * kDay}));
 }
 
 }  // namespace tavinore::endurance

@@ -24,8 +24,11 @@ void Write(const std::filesystem::path& directory, const Store& store) {
 
 Store Veteran() {
   const GuideInfo guides{.guideState = GuideState::Guide_End2, .freezeGuide = true};
-  const PlayerInfo player{
-      .gold = 1500, .name = "Veteran", .head = 1, .openWeekActivity = true, .game = {.gameCnt = 20, .maxScore = 900}};
+  const PlayerInfo player{.gold = 1500,
+                          .name = "Veteran",
+                          .head = 1,
+                          .openWeekActivity = true,
+                          .game = {.gameCnt = 20, .maxScore = 900}};
   return {{std::string(KeyConfig::Guide_Key), Json::ToJson(guides)},
           {std::string(KeyConfig::PlayerInfo_Key), Json::ToJson(player)}};
 }

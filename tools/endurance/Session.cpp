@@ -21,7 +21,7 @@ constexpr int kLongestMove = 12 * Session::kSecond;
 constexpr int kRest = Session::kSecond;
 
 constexpr std::array<std::string_view, 11> kNeverWithHome{
-    "UIGame",      "UIGameDie",        "UIGameGuide",     "UIGamePause", "UIGameResult",   "UITree",
+    "UIGame",     "UIGameDie",        "UIGameGuide",     "UIGamePause", "UIGameResult",   "UITree",
     "UITreeGame", "UITreeGameResult", "UIGameMagicTime", "UIBuyProp",   "UISurpriseLucky"};
 // They lie over or under other screens and take few touches or none.
 constexpr std::array<std::string_view, 3> kScenery{"UIBg", "UIEffect", "UIBottomMenu"};
@@ -43,13 +43,17 @@ bool ShowsTheRecord(const GameView& view) {
     const BlockGroupCacheItem* item = view.data.GroupInSlot(group.slot);
     return item && item->id == group.id && item->color == group.color;
   };
-  return view.painted == view.board && view.groups.size() == view.data.blockGroupItems.size() &&
+  if (view.painted != view.board) return false;
+  // The main guide's groups are in no record.
+  if (GuideManager::Instance().InGuide()) return view.groups.size() == 1;
+  return view.groups.size() == view.data.blockGroupItems.size() &&
          std::ranges::all_of(view.groups, isInRecord);
 }
 
 }  // namespace
 
-Session::Session(const std::filesystem::path& directory, std::uint64_t seed, std::int64_t time, Journal& journal)
+Session::Session(const std::filesystem::path& directory, std::uint64_t seed, std::int64_t time,
+                 Journal& journal)
     : _journal(journal), _dice(seed) {
   _game.emplace(Driver::Options{
       .dataDirectory = directory, .seed = seed, .time = time, .endOfFrame = [this] { EndOfFrame(); }});
@@ -121,9 +125,10 @@ void Session::CheckBoardAtRest() {
     const GameView view = _game->Game();
     resting = ShowsTheRecord(view) ? resting + 1 : 0;
     if (resting == 0 && frames > kLongestMove) {
-      throw std::runtime_error(fmt::format("at rest the screen has {} groups and the cells\n{}\nbut the record has {} and\n{}",
-                                           view.groups.size(), fmt::join(view.painted, ""),
-                                           view.data.blockGroupItems.size(), fmt::join(view.board, "")));
+      throw std::runtime_error(
+          fmt::format("at rest the screen has {} groups and the cells\n{}\nbut the record has {} and\n{}",
+                      view.groups.size(), fmt::join(view.painted, ""), view.data.blockGroupItems.size(),
+                      fmt::join(view.board, "")));
     }
     _game->Frames(1);
   }
@@ -169,8 +174,9 @@ void Session::CountArrivals(const std::vector<std::string>& screens) {
 void Session::CheckHome(const std::vector<std::string>& screens) {
   if (!SystemScreen::Presented().empty()) return;  // The game stands still.
   const bool cluttered =
-      Contains(screens, "UIHome") &&
-      std::ranges::any_of(screens, [](const std::string& screen) { return Contains(kNeverWithHome, screen); });
+      Contains(screens, "UIHome") && std::ranges::any_of(screens, [](const std::string& screen) {
+        return Contains(kNeverWithHome, screen);
+      });
   _framesCluttered = cluttered ? _framesCluttered + 1 : 0;
   if (_framesCluttered > kLongestHandover) {
     throw std::runtime_error(fmt::format("the home screen is shown among [{}]", fmt::join(screens, ", ")));

@@ -56,7 +56,8 @@ std::optional<std::string> Await(pid_t child, const Journal& journal, steady_clo
   int status = 0;
   while (waitpid(child, &status, WNOHANG) == 0) {
     const auto now = steady_clock::now();
-    if (const std::int64_t count = journal.Frames(); std::exchange(frames, count) != count) lastProgress = now;
+    if (const std::int64_t count = journal.Frames(); std::exchange(frames, count) != count)
+      lastProgress = now;
     const bool hangs = now - lastProgress > kLongestFrame;
     if (hangs || now >= killTime) {
       kill(child, SIGKILL);

@@ -32,6 +32,8 @@ class ConfigManager : public BaseInstance<ConfigManager> {
 
   const gameconf::PropConfDefine* GetPropConfByPropId(int propid) const;
   const gameconf::AwardConfDefine* GetAwardConfByType(int awardType) const;
+  // For a stored award list, which may name what the tables do not.
+  auto CheckAward(std::string_view award) const { return _systemConf.CheckAward(award); }
   const auto& GetStoreList() const { return _systemConf.StoreConf; }
   const gameconf::StoreConfDefine* GetStoreConfById(int id) const;
 

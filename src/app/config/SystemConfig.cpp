@@ -36,27 +36,12 @@ bool IsCollectItem(const SystemConfig& config, int id) {
   return FindRow(config.CollectConf, &CollectConfDefine::collectId, id) != nullptr;
 }
 
-// Stricter than the game's own parsing, which would skip a mistyped entry and so pay less.
-std::vector<AwardItem> CheckAward(const SystemConfig& config, std::string_view award) {
-  std::vector<AwardItem> items = StringExtension::GetAwardItems(award);
-  const auto entries = std::ranges::count_if(StringUtils::Split(award, ';'),
-                                             [](std::string_view entry) { return !entry.empty(); });
-  Require(entries > 0 && entries == std::ssize(items), fmt::format("\"{}\" is not an award list", award));
-  for (const auto& [id, count] : items) {
-    Require(id == PropId::GoldId || FindRow(config.PropConf, &PropConfDefine::propid, id) ||
-                IsCollectItem(config, id),
-            fmt::format("award {} is unknown", id));
-    RequireAtLeast(count, 1, "an award's count");
-  }
-  return items;
-}
-
 template <class Row>
 void CheckDraw(const SystemConfig& config, std::string_view table, const std::vector<Row>& rows) {
   CheckTable(table, rows, [&](const Row& row) {
     RequireCountsFrom(1, rows, row, row.Id, "Id");
     RequireAtLeast(row.weight, 0, "weight");
-    CheckAward(config, row.award);
+    config.CheckAward(row.award);
   });
   Require(std::ranges::max(rows, {}, &Row::weight).weight > 0, fmt::format("{} has no weight", table));
 }
@@ -87,7 +72,7 @@ void CheckTasks(const SystemConfig& config) {
   Require(config.TaskBoxAwardConf.size() == kTaskBoxCount,
           "TaskBoxAwardConf needs a row for each of three chests");
   CheckTable("TaskBoxAwardConf", config.TaskBoxAwardConf, [&](const auto& row) {
-    Require(CheckAward(config, row.award).size() >= 2, "a chest's tip shows two awards");
+    Require(config.CheckAward(row.award).size() >= 2, "a chest's tip shows two awards");
   });
 }
 
@@ -95,17 +80,17 @@ void CheckStages(const SystemConfig& config) {
   CheckTable("LevelConf", config.LevelConf, [&](const auto& row) {
     RequireCountsFrom(1, config.LevelConf, row, row.level, "level");
     Require(row.level == 1 ? row.exp == 0 : row.exp > (&row - 1)->exp, "exp must rise from 0");
-    if (!row.levelAward.empty()) CheckAward(config, row.levelAward);
+    if (!row.levelAward.empty()) config.CheckAward(row.levelAward);
   });
   CheckTable("StarConf", config.StarConf, [&](const auto& row) {
     RequireCountsFrom(0, config.StarConf, row, row.level, "level");
     RequireAtLeast(row.star, 1, "star");
-    CheckAward(config, row.award);
+    config.CheckAward(row.award);
   });
   CheckTable("TreeConf", config.TreeConf, [&](const auto& row) {
     RequireCountsFrom(1, config.TreeConf, row, row.level, "level");
     Require(row.water > (row.level == 1 ? 0 : (&row - 1)->water), "water must rise");
-    Require(IsCollectItem(config, CheckAward(config, row.award).front().awardId),
+    Require(IsCollectItem(config, config.CheckAward(row.award).front().awardId),
             "the first award must be a collection item");
   });
 }
@@ -117,7 +102,7 @@ void Check(const SystemConfig& config) {
   CheckDraw(config, "LuckyConf", config.LuckyConf);
   CheckDraw(config, "SurpriseLuckyConf", config.SurpriseLuckyConf);
   CheckDraw(config, "DailyGiftConf", config.DailyGiftConf);
-  const auto checkAward = [&config](const auto& row) { CheckAward(config, row.award); };
+  const auto checkAward = [&config](const auto& row) { config.CheckAward(row.award); };
   CheckTable("AwardConf", config.AwardConf, checkAward);
   CheckTable("TreeAwardConf", config.TreeAwardConf, checkAward);
   // A store with nothing to offer is allowed.
@@ -130,6 +115,21 @@ SystemConfig SystemConfig::Parse(std::string_view text) {
   auto config = ConfigFile::Map<SystemConfig>(DataConfig::System_Config_Path, text);
   ConfigFile::At(DataConfig::System_Config_Path, [&config] { Check(config); });
   return config;
+}
+
+// Stricter than the game's own parsing, which would skip a mistyped entry and so pay less.
+std::vector<AwardItem> SystemConfig::CheckAward(std::string_view award) const {
+  std::vector<AwardItem> items = StringExtension::GetAwardItems(award);
+  const auto entries = std::ranges::count_if(StringUtils::Split(award, ';'),
+                                             [](std::string_view entry) { return !entry.empty(); });
+  Require(entries > 0 && entries == std::ssize(items), fmt::format("\"{}\" is not an award list", award));
+  for (const auto& [id, count] : items) {
+    Require(id == PropId::GoldId || FindRow(PropConf, &PropConfDefine::propid, id) ||
+                IsCollectItem(*this, id),
+            fmt::format("award {} is unknown", id));
+    RequireAtLeast(count, 1, "an award's count");
+  }
+  return items;
 }
 
 }  // namespace tavinore::gameconf

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "platform/json/Json.h"
 
 // The rows of SystemConf.json. Every `award` is an award list.
@@ -128,6 +129,8 @@ struct HeadConfDefine {
 struct SystemConfig {
   // Refuses tables that the game could not run on, naming the file, the table and the row.
   static SystemConfig Parse(std::string_view text);
+  // Gives the items of an award list, and throws unless each is known and there is at least one.
+  std::vector<AwardItem> CheckAward(std::string_view award) const;
 
   std::vector<PropConfDefine> PropConf;
   std::vector<TaskConfDefine> TaskConf;

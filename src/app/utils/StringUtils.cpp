@@ -109,7 +109,7 @@ int StringExtension::GetFirstId(std::string_view str, char split) {
 }
 
 int StringExtension::GetSecondId(std::string_view str, char split) {
-  const auto parts = StringUtils::Split(str, split);
+  const auto parts = StringUtils::Split(str.substr(0, str.find(';')), split);
   if (parts.size() < 2) throw std::invalid_argument("\"" + std::string(str) + "\" is not a pair");
   return StringUtils::ToInt(parts[1]);
 }

@@ -3,6 +3,7 @@
 #include "app/GameEvents.h"
 #include "app/config/ConfigManager.h"
 #include "app/saved/KeyConfig.h"
+#include "app/utils/StringUtils.h"
 #include "framework/ui/UIManager.h"
 #include "home/lucky/UILuckyAward.h"
 #include "services/awards/AwardConfig.h"
@@ -50,9 +51,8 @@ int LuckyManager::Lucky() {
 Task<> LuckyManager::GetLuckyAwardStr(int id) {
   const auto* row = ConfigManager::Instance().GetLuckyConfById(id);
   if (!row) co_return;
-  co_await AwardManager::Instance().ShowAward(row->award, true, true);
+  co_await AwardManager::Instance().OfferToDouble(StringExtension::GetAwardItems(row->award), [] { UnpaidAward::Forget(UnpaidAward::Source::Lucky); });
   co_await UIManager::Instance().UntilClosed<UIAward>();
-  UnpaidAward::Forget(UnpaidAward::Source::Lucky);
 }
 
 Task<bool> LuckyManager::GetLuckyAward() {

@@ -6,7 +6,6 @@
 #include "app/config/ConfigManager.h"
 #include "app/saved/SavedRecord.h"
 #include "app/utils/RandUtils.h"
-#include "app/utils/StringUtils.h"
 #include "app/utils/TimeUtils.h"
 #include "services/awards/AwardManager.h"
 #include "services/online/PointManager.h"
@@ -29,7 +28,7 @@ void Check(const TaskInfo& info) {
   Require(info.boxList.size() == kTaskBoxCount, "wrong number of chests");
   for (const BoxItem& box : info.boxList) {
     RequireInRange(box.state, Complete, Award, "state");
-    Require(!StringExtension::GetAwardItems(box.award).empty(), "empty chest");
+    ConfigManager::Instance().CheckAward(box.award);
   }
 }
 

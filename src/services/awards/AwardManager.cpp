@@ -77,6 +77,10 @@ Task<std::vector<AwardItem>> AwardManager::ShowAward(std::string award, bool can
   co_return items;
 }
 
+Task<> AwardManager::OfferToDouble(std::vector<AwardItem> awardItemList, std::function<void()> onPaid) {
+  co_await UntilShown(Enqueue<UIAward>(std::move(awardItemList), true, std::move(onPaid)));
+}
+
 Task<> AwardManager::ShowGrantedAward(std::vector<AwardItem> awardItemList) {
   co_await UntilShown(Enqueue<UIAward>(std::move(awardItemList), false));
 }

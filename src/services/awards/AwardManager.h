@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ class AwardManager : public BaseInstance<AwardManager> {
   Task<> ShowAward(int propid, int propcnt, bool canDouble, bool show);
   // Gives the parsed list. The empty text is no award.
   Task<std::vector<AwardItem>> ShowAward(std::string award, bool canDouble, bool show);
+
+  // Shows the choice to double a list. `onPaid` is called in the frame that grants it.
+  Task<> OfferToDouble(std::vector<AwardItem> awardItemList, std::function<void()> onPaid);
 
   // Shows a list that the caller has granted. Completes when the screen is shown.
   Task<> ShowGrantedAward(std::vector<AwardItem> awardItemList);

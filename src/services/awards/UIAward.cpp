@@ -22,9 +22,10 @@ constexpr Seconds kLightTurn = 30s;
 
 UIAward::UIAward() : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/Award/UI/AwardView.prefab") {}
 
-void UIAward::SetParams(std::vector<AwardItem> awardList, bool canDouble) {
+void UIAward::SetParams(std::vector<AwardItem> awardList, bool canDouble, std::function<void()> onPaid) {
   _awardList = std::move(awardList);
   _canDouble = canDouble;
+  _onPaid = std::move(onPaid);
 }
 
 void UIAward::InitFindChildren() {
@@ -70,6 +71,7 @@ void UIAward::OnHide() {
   _video.Cancel();
   img_guang->KillTweens();
   if (_canDouble) AwardManager::Instance().AddAward(_awardList, _mult);
+  if (_onPaid) _onPaid();
   QuickUIManager::Instance().ShowGoldAni(_awardList, _mult);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/GameTypes.h"
@@ -17,7 +18,7 @@ class UIAward : public UIBase {
  public:
   UIAward();
 
-  void SetParams(std::vector<AwardItem> awardList, bool canDouble);
+  void SetParams(std::vector<AwardItem> awardList, bool canDouble, std::function<void()> onPaid = {});
   void Back() override;
 
  private:
@@ -31,6 +32,7 @@ class UIAward : public UIBase {
 
   std::vector<AwardItem> _awardList;
   bool _canDouble = false;
+  std::function<void()> _onPaid;
   int _mult = 1;
   RewardedAdButton _video;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ConfigManager.h"
 #include "app/saved/KeyConfig.h"
 #include "app/saved/SavedRecord.h"
 #include "app/utils/StringUtils.h"
@@ -33,7 +34,9 @@ std::vector<AwardItem> Items(const UnpaidAwardInfo& info) {
 
 UnpaidAwardInfo Load() {
   const auto check = [](const UnpaidAwardInfo& info) {
-    for (const AwardItem& item : Items(info)) RequireAtLeast(item.awardCnt, 0, "awardCnt");
+    for (const auto award : kAwards) {
+ if (!(info.*award).empty()) ConfigManager::Instance().CheckAward(info.*award);
+}
   };
   return SavedRecord::Load<UnpaidAwardInfo>(KeyConfig::UnpaidAward_Key, check).value_or(UnpaidAwardInfo{});
 }

@@ -1,3 +1,4 @@
+#include "engine/ladder/RankRowView.h"
 #include "tree/event/TreeManager.h"
 
 #include <algorithm>
@@ -25,8 +26,12 @@ void CheckStage(int treeLevel) {
   RequireInRange(treeLevel, 1, ConfigManager::Instance().GetTreeCnt(), "treeLevel");
 }
 
-void CheckAward(const std::string& award) {
-  Require(!StringExtension::GetAwardItems(award).empty(), "an award is empty");
+// A stage's award and a podium's begin with a collection item, and no other does.
+void CheckAward(const std::string& award, bool withCollectItem) {
+  const ConfigManager& config = ConfigManager::Instance();
+  config.CheckAward(award);
+  const bool isCollectItem = config.GetCollectConfigById(StringExtension::GetFirstId(award)) != nullptr;
+  Require(isCollectItem == withCollectItem, "an award begins with the wrong kind of item");
 }
 
 void CheckInfo(const TreeInfo& info) {
@@ -38,7 +43,7 @@ void CheckInfo(const TreeInfo& info) {
   RequireInRange(info.startTime, 0, info.endTime, "startTime");
   for (const TreeAwardItem& item : info.awardList) {
     RequireInRange(item.state, TaskStateEnum::Complete, TaskStateEnum::Award, "state");
-    CheckAward(item.award);
+    CheckAward(item.award, true);
   }
 }
 
@@ -46,7 +51,7 @@ void CheckEndAwards(const std::vector<TreeEndAward>& endAwards) {
   for (const TreeEndAward& end : endAwards) {
     CheckStage(end.treeLevel);
     RequireAtLeast(end.rank, 1, "rank");
-    CheckAward(end.award);
+    CheckAward(end.award, RankRowView::IsOnPodium(end.rank));
   }
 }
 
