@@ -67,7 +67,7 @@ Ledger::Account Ledger::ReadAccount() {
     for (const auto& [id, count] : Stored<std::vector<PropItem>>(KeyConfig::PropList_Key))
       account.held[id] += count;
   } else {  // The starter props are not stored until they change.
-    account.held[PropId::RefreshPropId] = PropManager::Instance().GetPropCnt(PropId::RefreshPropId);
+    account.held[PropId::RefreshPropId] = PropManager::kStarterRefreshes;
   }
   for (const auto& award : nlohmann::json::parse(Prefs::GetString(KeyConfig::UnpaidAward_Key, "{}"))) {
     Add(account.unpaid, award.get<std::string>());

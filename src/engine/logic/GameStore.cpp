@@ -69,9 +69,9 @@ GameData GameStore::LoadGameData(const GenerationConfig& config) const {
 }
 
 void GameStore::SaveGameData(const GameData& gameData) const {
-  SavedRecord::Save(_key, gameData, _logPrefix, SavedRecord::Flush::No);
+  SavedRecord::Save(_key, gameData, _logPrefix);
 }
 
-void GameStore::ClearGameData() const { SavedRecord::WriteText(_key, "", _logPrefix, SavedRecord::Flush::No); }
+void GameStore::ClearGameData() const { SavedRecord::WriteText(_key, "", _logPrefix, SavedRecord::Flush::Yes); }
 
 }  // namespace tavinore

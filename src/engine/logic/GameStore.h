@@ -6,8 +6,8 @@
 
 namespace tavinore {
 
-// Keeps a mode's running game in the preference store. It is written after every change and never flushed by
-// itself: the flush that each change of the score brings takes it along.
+// Keeps a mode's running game in the preference store. Every change is flushed, since some, such as a revive
+// that an ad has paid for, bring no score whose flush would take them along.
 class GameStore {
  public:
   // Read anew each time; a fresh record when there is none, or none that these tables can run.

@@ -14,7 +14,6 @@ namespace tavinore {
 
 namespace {
 
-constexpr PropItem kStarterProps{PropId::RefreshPropId, 3};
 
 void Check(const std::vector<PropItem>& props) {
   for (const PropItem& prop : props) RequireAtLeast(prop.propcnt, 0, "propcnt");
@@ -24,7 +23,7 @@ void Check(const std::vector<PropItem>& props) {
 
 void PropManager::InitPropList() {
   _propList = SavedRecord::Load<std::vector<PropItem>>(KeyConfig::PropList_Key, Check)
-                  .value_or(std::vector{kStarterProps});
+                  .value_or(std::vector<PropItem>{{PropId::RefreshPropId, kStarterRefreshes}});
   EventManager::Instance().DispatchEvent(Events::Update_Prop_Cnt);
 }
 

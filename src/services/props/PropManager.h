@@ -16,6 +16,8 @@ struct PropItem {
 // The props that the player holds between games. Every change sends Update_Prop_Cnt and is saved at once.
 class PropManager : public BaseInstance<PropManager> {
  public:
+  static constexpr int kStarterRefreshes = 3;
+
   void InitPropList();
   // Empties the inventory, without an event.
   void ResetData();
