@@ -56,11 +56,19 @@ TEST_F(HostTest, QuittingFlushesAndADamagedStoreIsToldWithoutStoppingTheGame) {
 }
 
 TEST_F(HostTest, AScriptsMistakesAreAnsweredAndEndNothing) {
-  for (const char* line : {"dance", "frames", "frames -1", "down 1 nan", "network maybe", "until UINone 3",
-                           "tap UIBg @none", "view None.prefab", "show \xff", "shot /no/such/place.png"}) {
+  for (const char* line :
+       {"dance", "frames", "frames -1", "down 1 nan", "network maybe", "until UINone 3", "tap UIBg @none",
+        "view None.prefab", "show \xff", "shot /no/such/place.png", "drop 0 1.5 2", "quit now"}) {
     EXPECT_THAT(Answer(*game, line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
   }
+  EXPECT_TRUE(game->IsRunning());
   EXPECT_EQ(Answer(*game, "pref none"), R"({"ok":true,"value":null})");
+}
+
+TEST_F(HostTest, AScriptCanShowAScreenWhileAnAdIsUp) {
+  game->Show("Ad");
+  game->Show("UIExit");
+  EXPECT_FALSE(game->IsShown("Ad"));
 }
 
 TEST_F(HostTest, TheExecutableRefusesABadStartWithOneMessage) {
@@ -94,6 +102,7 @@ TEST_F(HostTest, TheExecutableRefusesABadStartWithOneMessage) {
                         .c_str());
     EXPECT_EQ(WEXITSTATUS(status), test.status) << test.command;
     EXPECT_THAT(scratch.Read("said"), HasSubstr(test.message)) << test.command;
+    EXPECT_EQ(std::ranges::count(scratch.Read("said"), '\n'), 1) << scratch.Read("said");
   }
 }
 

@@ -67,13 +67,14 @@ TEST_F(PackageTest, NamesADamagedBundle) {
   const auto namesIt = ThrowsMessage<PackageError>(HasSubstr(file.string()));
   std::string bytes = ReadFile(file);
   bytes.back() ^= 1;
-  WriteFile(file, bytes);
   Assets::Open(OpenPackage());
+  WriteFile(file, bytes);
   std::vector<std::string> told;
   Assets::SetDamageListener([&](std::string message) { told.push_back(std::move(message)); });
   EXPECT_EQ(Assets::ReadBytes(FullPath("F0/a")), "first of 0");
   const auto read = [] { Assets::ReadBytes(FullPath("F0/b")); };
   const auto open = [&] { OpenPackage(); };
+  EXPECT_THAT(open, namesIt);
   EXPECT_THAT(read, namesIt);
 
   fs::resize_file(file, bytes.size() - 1);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
-#include <utility>
 
 namespace tavinore {
 namespace {
@@ -15,6 +14,7 @@ constexpr double kLargestNumber = 1e12;
 
 template <class T>
 T Parse(std::string_view word, T lowest, T highest) {
+  if (word.starts_with('+')) word.remove_prefix(1);
   T value{};
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error == std::errc() && end == word.data() + word.size() && value >= lowest && value <= highest)
@@ -37,8 +37,8 @@ std::string_view Arguments::Word() {
   return word;
 }
 
-int Arguments::Count() {
-  return Parse(Word(), 0, std::numeric_limits<int>::max());
+int Arguments::Integer(int lowest, int highest) {
+  return Parse(Word(), lowest, highest);
 }
 
 double Arguments::Number() {
@@ -56,14 +56,16 @@ int Arguments::Choice(std::initializer_list<std::string_view> choices) {
   return static_cast<int>(found - choices.begin());
 }
 
-std::string_view Arguments::Rest() {
-  if (_rest.empty()) throw std::runtime_error("a word is missing");
-  return std::exchange(_rest, {});
+std::string_view Arguments::Name() {
+  std::string_view name = Rest();
+  name.remove_prefix(std::min(name.find_first_not_of(" \t"), name.size()));
+  return name.substr(0, name.find_last_not_of(" \t") + 1);
 }
 
-void Arguments::Finish() {
-  const std::string_view word = OptionalWord();
-  if (!word.empty()) throw std::runtime_error(fmt::format("'{}' is one word too many", word));
+int Arguments::WordsLeft() const {
+  int count = 0;
+  for (Arguments rest = *this; !rest.OptionalWord().empty();) ++count;
+  return count;
 }
 
 }  // namespace tavinore

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
+#include <limits>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/Math.h"
 
@@ -15,15 +16,16 @@ class Arguments {
 
   std::string_view Word();
   std::string_view OptionalWord();  // Empty at the end of the line.
-  int Count();                      // Not negative.
+  int Integer(int lowest = 0, int highest = std::numeric_limits<int>::max());
   double Number();
   Vec2 Point();
   // Which of these the next word is.
   int Choice(std::initializer_list<std::string_view> choices);
   // The rest of the line, spaces and all.
-  std::string_view Rest();
-  // Throws if words are left.
-  void Finish();
+  std::string_view Rest() { return std::exchange(_rest, {}); }
+  // The same without the spaces around it: a name that may have spaces inside.
+  std::string_view Name();
+  int WordsLeft() const;
 
  private:
   std::string_view _rest;

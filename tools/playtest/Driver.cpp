@@ -10,6 +10,8 @@
 #include "app/flow/HotUpdateMain.h"
 #include "app/flow/InitManager.h"
 #include "platform/core/Log.h"
+#include "platform/host/CommandLine.h"
+#include "platform/host/SystemScreen.h"
 #include "platform/host/Window.h"
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Prefab.h"
@@ -28,7 +30,7 @@ std::string LocaleOf(std::string_view language) {
       {"Italian", "it_IT"}, {"VN", "vi_VN"},      {"Russian", "ru_RU"}, {"Finnish", "fi_FI"},
       {"Polish", "pl_PL"},  {"Dutch", "nl_NL"},   {"Thai", "th_TH"},    {"MAS", "ms_MY"}};
   const auto found = locales.find(language);
-  if (found == locales.end()) throw std::runtime_error(fmt::format("unknown language '{}'", language));
+  if (found == locales.end()) throw UsageError(fmt::format("unknown language '{}'", language));
   return found->second;
 }
 
@@ -154,6 +156,8 @@ void Driver::Show(std::string_view screen) {
   const ScreenCatalog catalog = MakeScreenCatalog();
   const auto entry = catalog.find(screen);
   if (entry == catalog.end()) throw std::runtime_error(fmt::format("the catalogue has no screen {}", screen));
+  // The game stands still under these, and could open nothing.
+  while (!SystemScreen::Presented().empty()) SystemScreen::Presented().back()->Back();
   // The samples need the configuration, and must not be covered by the first screen.
   Until("UIEffect");
   WaitUntil([] { return InitManager::Instance().InitFinish; });

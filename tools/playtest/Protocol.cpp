@@ -1,7 +1,10 @@
 #include "playtest/Protocol.h"
 
-#include <map>
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/sdk/local/LocalAds.h"
 #include "playtest/Arguments.h"
@@ -20,12 +23,12 @@ struct Call {
 
 void Until(Call call) {
   const std::string_view screen = call.arguments.Word();
-  call.driver.Until(screen, call.arguments.Count());
+  call.driver.Until(screen, call.arguments.Integer());
 }
 
 void Tap(Call call) {
   const std::string_view screen = call.arguments.Word();
-  call.driver.Tap(screen, call.arguments.Rest());
+  call.driver.Tap(screen, call.arguments.Name());
 }
 
 void Drag(Call call) {
@@ -42,11 +45,11 @@ void Nodes(Call call) {
   const auto tenths = [](double length) { return std::round(length * 10) / 10; };
   Reply& nodes = call.reply["nodes"] = Reply::array();
   for (const VisibleNode& visible : call.driver.Nodes(call.arguments.Word())) {
-    const Rect& rect = visible.rect;
+    const Rect rect = visible.touchRect.value_or(visible.rect);
     Reply& node = nodes.emplace_back();
     node["path"] = visible.path;
     node["rect"] = {tenths(rect.min.x), tenths(rect.min.y), tenths(rect.Size().x), tenths(rect.Size().y)};
-    node["touch"] = visible.node->IsTouchable();
+    node["touch"] = visible.touchRect.has_value();
     if (visible.text) node["text"] = *visible.text;
     if (visible.sprite) node["sprite"] = *visible.sprite;
   }
@@ -54,10 +57,9 @@ void Nodes(Call call) {
 
 // The slot, row and column of a drop.
 std::pair<int, Block> Placement(Arguments& arguments) {
-  const int slot = arguments.Count();
-  const auto coordinate = [&arguments] {
-    return static_cast<int>(std::clamp(arguments.Number(), -99.0, 99.0));
-  };
+  constexpr int kFarOffTheBoard = 999;
+  const int slot = arguments.Integer();
+  const auto coordinate = [&arguments] { return arguments.Integer(-kFarOffTheBoard, kFarOffTheBoard); };
   return {slot, Block{coordinate(), coordinate()}};
 }
 
@@ -100,7 +102,7 @@ void Game(Call call) {
 
 void Pref(Call call) {
   Reply& value = call.reply["value"];
-  if (const auto held = call.driver.Pref(call.arguments.Rest())) {
+  if (const auto held = call.driver.Pref(call.arguments.Name())) {
     std::visit([&value](const auto& alternative) { value = alternative; }, *held);
   }
 }
@@ -117,34 +119,47 @@ void Stats(Call call) {
                      {"clipped", stats.clipped}});
 }
 
-const std::map<std::string_view, void (*)(Call)> kCommands{
-    {"ads",
+struct Command {
+  std::string_view name;
+  std::string_view parameters;  // One in brackets may be left out, and one with dots may hold spaces.
+  void (*run)(Call);
+
+  bool Takes(int words) const {
+    const int most = Arguments(parameters).WordsLeft();
+    return words >= most - std::ranges::count(parameters, '[') &&
+           (words <= most || parameters.ends_with("..."));
+  }
+};
+
+const std::vector<Command> kCommands{
+    {"ads", "fill|none|fail",
      [](Call call) {
        LocalAds::SetMode(static_cast<LocalAds::Mode>(call.arguments.Choice({"fill", "none", "fail"})));
      }},
-    {"back", [](Call call) { call.driver.Back(); }},
-    {"carry", Carry},
-    {"clock", [](Call call) { call.driver.MoveClock(call.arguments.Number()); }},
-    {"down", [](Call call) { call.driver.Down(call.arguments.Point()); }},
-    {"drag", Drag},
-    {"drop", Drop},
-    {"frames", [](Call call) { call.driver.Frames(call.arguments.Count()); }},
-    {"game", Game},
-    {"move", [](Call call) { call.driver.Move(call.arguments.Point()); }},
-    {"network", [](Call call) { call.driver.SetNetwork(call.arguments.Choice({"off", "on"}) == 1); }},
-    {"nodes", Nodes},
-    {"pref", Pref},
-    {"quit", [](Call call) { call.driver.Quit(); }},
-    {"restart", [](Call call) { call.driver.Restart(); }},
-    {"screens", [](Call call) { call.reply["screens"] = call.driver.Screens(); }},
-    {"shot", [](Call call) { call.driver.Shot(call.arguments.Rest()); }},
-    {"show", [](Call call) { call.driver.Show(call.arguments.Word()); }},
-    {"stats", Stats},
-    {"tap", Tap},
-    {"type", [](Call call) { call.driver.Type(call.arguments.Rest()); }},
-    {"until", Until},
-    {"up", [](Call call) { call.driver.Up(call.arguments.Point()); }},
-    {"view", View},
+    {"back", "", [](Call call) { call.driver.Back(); }},
+    {"carry", "SLOT ROW COL", Carry},
+    {"clock", "SECONDS", [](Call call) { call.driver.MoveClock(call.arguments.Number()); }},
+    {"down", "X Y", [](Call call) { call.driver.Down(call.arguments.Point()); }},
+    {"drag", "X1 Y1 X2 Y2", Drag},
+    {"drop", "SLOT ROW COL", Drop},
+    {"frames", "N", [](Call call) { call.driver.Frames(call.arguments.Integer()); }},
+    {"game", "", Game},
+    {"move", "X Y", [](Call call) { call.driver.Move(call.arguments.Point()); }},
+    {"network", "on|off",
+     [](Call call) { call.driver.SetNetwork(call.arguments.Choice({"off", "on"}) == 1); }},
+    {"nodes", "SCREEN", Nodes},
+    {"pref", "KEY...", Pref},
+    {"quit", "", [](Call call) { call.driver.Quit(); }},
+    {"restart", "", [](Call call) { call.driver.Restart(); }},
+    {"screens", "", [](Call call) { call.reply["screens"] = call.driver.Screens(); }},
+    {"shot", "FILE...", [](Call call) { call.driver.Shot(call.arguments.Name()); }},
+    {"show", "SCREEN", [](Call call) { call.driver.Show(call.arguments.Word()); }},
+    {"stats", "", Stats},
+    {"tap", "SCREEN NODE...", Tap},
+    {"type", "TEXT...", [](Call call) { call.driver.Type(call.arguments.Rest()); }},
+    {"until", "SCREEN MAX", Until},
+    {"up", "X Y", [](Call call) { call.driver.Up(call.arguments.Point()); }},
+    {"view", "[PATH] [CLIP]", View},
 };
 
 }  // namespace
@@ -153,11 +168,13 @@ std::string Answer(Driver& driver, std::string_view line) {
   Reply reply{{"ok", true}};
   try {
     Arguments arguments(line);
-    const std::string_view name = arguments.Word();
-    const auto command = kCommands.find(name);
-    if (command == kCommands.end()) throw std::runtime_error("unknown command '" + std::string(name) + "'");
-    command->second({driver, arguments, reply});
-    arguments.Finish();
+    const std::string_view name = arguments.OptionalWord();
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == kCommands.end()) throw std::runtime_error(fmt::format("unknown command '{}'", name));
+    // Beforehand, so that a command that is refused has done nothing.
+    if (!command->Takes(arguments.WordsLeft()))
+      throw std::runtime_error(fmt::format("usage: {} {}", name, command->parameters));
+    command->run({driver, arguments, reply});
   } catch (const std::exception& error) {
     reply = {{"ok", false}, {"error", error.what()}};
   }

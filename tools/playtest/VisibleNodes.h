@@ -8,8 +8,8 @@
 
 namespace tavinore {
 
-// A node that a player could see: it is active, not faded out, and not wholly cut off by a list or other
-// clip.
+// A node that a player could see: it is active, neither faded out nor shrunk to nothing, and not wholly cut
+// off by a list, another clip or the window's edge.
 struct VisibleNode {
   Ref<Node> node;
   std::string path;
@@ -17,6 +17,7 @@ struct VisibleNode {
   Vec2 center;  // Of the part that is not cut off.
   std::optional<std::string> text;
   std::optional<std::string> sprite;
+  std::optional<Rect> touchRect;  // Where it takes a touch, if it does.
 };
 
 // The root and those below it, in drawing order.

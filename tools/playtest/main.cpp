@@ -10,6 +10,7 @@ namespace tavinore {
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr std::int64_t kLatestTime = 253'402'300'799;
 constexpr std::string_view kUsage =
     "Usage: playtest --data DIR [--seed N] [--time UNIX] [--size WxH] [--lang UsEN] [--offline] [--developer]\n"
     "Reads one command a line and answers each with a line of JSON; docs/playtest.md lists them.\n";
@@ -24,6 +25,8 @@ Driver::Options ParseOptions(CommandLine& arguments) {
   options.online = !arguments.TakeFlag("--offline");
   options.developer = arguments.TakeFlag("--developer");
   arguments.Finish();
+  if (options.time && (*options.time < 0 || *options.time > kLatestTime))
+    throw UsageError("--time needs Unix seconds between the years 1970 and 9999");
   if (options.dataDirectory.empty()) throw UsageError("--data is required");
   return options;
 }

@@ -12,7 +12,8 @@ class BundleStream : public FileStream {
 
   std::size_t Read(std::span<std::uint8_t> buffer) override {
     const std::size_t count = FileStream::Read(buffer);
-    for (std::uint8_t& byte : buffer.first(count)) byte ^= KEY;
+    const std::uint8_t key = KEY;  // The bytes could alias the field, which would keep the loop byte by byte.
+    for (std::uint8_t& byte : buffer.first(count)) byte ^= key;
     return count;
   }
 

@@ -41,10 +41,11 @@ Task<> EnterGame() {
 
 Task<> UpdateScript() {
   try {
+    // First of all, so that a player whose start fails reads nothing but the reason.
+    Frameworks::SetLogLevel(Options().developer ? LogLevel::Dev : LogLevel::Publish);
     LogManager::Instance().Log("Asset set-up starts at {}", TimeUtils::GetTimeMilliSeconds());
     Host::SetTargetFrameRate(kFrameRate);
     Assets::SetTimeSlice(kAssetTimeSlice);
-    Frameworks::SetLogLevel(LogLevel::Publish);
     if (Options().playMode == PlayMode::Offline) {
       Assets::SetDamageListener(Host::Fail);
       Assets::OpenPackage("Tavinore", std::make_unique<GameDecryptionServices>());

@@ -26,13 +26,17 @@ Package::Package(std::filesystem::path folder, std::string_view name,
       offset += asset.size;
     }
   }
+  for (const auto& [path, location] : _index) ReadChecked(location);
 }
 
 std::string Package::Read(std::string_view path) const {
-  const Location& location = _index.at(path);
+  return ReadChecked(_index.at(path));
+}
+
+std::string Package::ReadChecked(const Location& location) const {
   std::string bytes(location.asset->size, '\0');
   if (ReadAt(location, WritableBytes(bytes)) != bytes.size() || Checksum(bytes) != location.asset->checksum) {
-    Fail(location.bundle->FileName(), fmt::format("holds a damaged {}", path));
+    Fail(location.bundle->FileName(), fmt::format("holds a damaged {}", location.asset->path));
   }
   return bytes;
 }

@@ -10,8 +10,9 @@
 
 namespace tavinore {
 
-// Reads a package. Opening it checks the manifest and the length of every bundle but reads no bundle; each
-// asset is checked against its checksum when it is read. Whatever is wrong throws a PackageError.
+// Reads a package. Opening it checks the manifest and every asset, so that damage stops the game at its start
+// and not in the middle of play. An asset is checked again when it is read, since the files may change under
+// a running game. Whatever is wrong throws a PackageError.
 class Package : public AssetStore {
  public:
   Package(std::filesystem::path folder, std::string_view name,
@@ -31,6 +32,7 @@ class Package : public AssetStore {
 
   std::uint64_t SizeOf(const std::string& fileName) const;
   void ReadManifest(const std::string& fileName);
+  std::string ReadChecked(const Location& location) const;
   std::size_t ReadAt(const Location& location, std::span<std::uint8_t> buffer) const;
   [[noreturn]] void Fail(const std::string& fileName, std::string_view fault) const;
 

@@ -27,6 +27,7 @@ Mixer::~Mixer() {
 
 void Mixer::Open(Audio::Output output) {
   if (output == Audio::Output::Silent || _opened.valid()) return;
+  if (output == Audio::Output::Device) SoundDevice::QuietLibraries();
   _opened = std::async(std::launch::async, [output] {
     return output == Audio::Output::Device ? SoundDevice::OpenDefault()
                                            : SoundDevice::OpenLoopback(Audio::kSampleRate);

@@ -4,8 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -95,6 +97,8 @@ class OpenAlDevice final : public SoundDevice {
   std::vector<ALuint> _buffers;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 std::unique_ptr<SoundDevice> Adopt(ALCdevice* device, const ALCint* attributes, bool loopback) {
   if (!device) return nullptr;
   if (ALCcontext* context = alcCreateContext(device, attributes)) {
@@ -105,6 +109,17 @@ std::unique_ptr<SoundDevice> Adopt(ALCdevice* device, const ALCint* attributes, 
 }
 
 }  // namespace
+
+void SoundDevice::QuietLibraries() {
+  if (std::getenv("ALSOFT_LOGLEVEL")) return;
+  setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+  // OpenAL loads ALSA only where there is one, and so do we. It stays loaded, or it would forget the handler.
+  using ErrorHandler =
+      void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(ErrorHandler)>(setHandler)(IgnoreAlsaError);
+}
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
   // Nothing is placed in space, and the headphone filter would only dull the sounds. The limiter, which is

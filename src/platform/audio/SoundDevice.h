@@ -14,6 +14,9 @@ class SoundDevice {
   enum class Buffer : unsigned { None };
   enum class Channel : unsigned { None };
 
+  // Keeps the sound libraries from listing on standard error every device that they tried, unless
+  // ALSOFT_LOGLEVEL asks for that. For the main thread, before a device is opened.
+  static void QuietLibraries();
   // Both give null when there is no such device.
   static std::unique_ptr<SoundDevice> OpenDefault();
   static std::unique_ptr<SoundDevice> OpenLoopback(int sampleRate);

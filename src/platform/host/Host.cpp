@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Global.h"
-#include "platform/core/Log.h"
 #include "platform/host/HostState.h"
 
 namespace tavinore::Host {
@@ -35,7 +34,6 @@ void Fail(std::string message) {
 }
 
 void Notify(std::string message) {
-  Log::Write(Log::Channel::Warning, message);
   Global<HostState>().waitingNotices.push_back(std::move(message));
 }
 

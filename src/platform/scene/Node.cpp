@@ -68,7 +68,8 @@ std::vector<Ref<Node>> Node::Children() const {
 }
 
 std::string Node::Path() const {
-  return _parent && _parent->_parent ? _parent->Path() + "/" + Name() : Name();
+  const std::string step = Name().empty() ? fmt::format("#{}", SiblingIndex()) : Name();
+  return _parent && _parent->_parent ? _parent->Path() + "/" + step : step;
 }
 
 Ref<Node> Node::Adopt(std::unique_ptr<Node> child) {

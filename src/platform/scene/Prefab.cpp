@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 
 #include "platform/assets/Assets.h"
@@ -77,7 +78,8 @@ void ReadCommon(const ViewElement& element, Node& node) {
   node.SetClipsChildren(element.Flag("clip", node.ClipsChildren()));
   if (const auto layout = element.Get("layout")) {
     const int columns = static_cast<int>(element.Number("columns", 0));
-    node.SetLayout({layout->AsChoice<int>({{"row", 0}, {"column", 1}, {"grid", columns}}), element.Pair("spacing", {})});
+    node.SetLayout(
+        {layout->AsChoice<int>({{"row", 0}, {"column", 1}, {"grid", columns}}), element.Pair("spacing", {})});
   }
 }
 
@@ -88,10 +90,14 @@ std::unique_ptr<Node> ReadImage(const ViewElement& element) {
   image->SetSprite(ReadSprite(element));
   image->SetNativeSize();
   image->SetColor(element.ColorOf("color").value_or(Color{}));
-  image->SetMode(element.Choice<Image::Mode>("mode", {{"stretch", Stretch}, {"fit", Fit}, {"cover", Cover}, {"tile", Tile}}));
+  image->SetMode(element.Choice<Image::Mode>(
+      "mode", {{"stretch", Stretch}, {"fit", Fit}, {"cover", Cover}, {"tile", Tile}}));
   image->SetFillAmount(element.Number("fill", 1));
-  image->SetFillFrom(element.Choice<Side>("fill-from", {{"left", Side::Left}, {"right", Side::Right}, {"top", Side::Top},
-                                                        {"bottom", Side::Bottom}, {"clock", Side::Clock}}));
+  image->SetFillFrom(element.Choice<Side>("fill-from", {{"left", Side::Left},
+                                                        {"right", Side::Right},
+                                                        {"top", Side::Top},
+                                                        {"bottom", Side::Bottom},
+                                                        {"clock", Side::Clock}}));
   image->SetBlend(ReadBlend(element));
   return image;
 }
@@ -108,7 +114,8 @@ std::unique_ptr<Node> ReadText(const ViewElement& element, std::unique_ptr<Text>
   style.shadowColor = element.ColorOf("shadow");
   style.shadowOffset = element.Pair("shadow-offset", style.shadowOffset);
   style.align = element.Choice<Align>("align", {{"center", Center}, {"left", Start}, {"right", End}});
-  style.verticalAlign = element.Choice<Align>("valign", {{"middle", Center}, {"top", Start}, {"bottom", End}});
+  style.verticalAlign =
+      element.Choice<Align>("valign", {{"middle", Center}, {"top", Start}, {"bottom", End}});
   style.wrap = element.Flag("wrap", style.wrap);
   text->SetStyle(style);
   text->SetColor(element.ColorOf("color").value_or(Color{}));
@@ -126,7 +133,8 @@ std::unique_ptr<Node> ReadInput(const ViewElement& element) {
 std::unique_ptr<Node> ReadScroll(const ViewElement& element) {
   using Direction = ScrollList::Direction;
   auto list = std::make_unique<ScrollList>();
-  list->SetDirection(element.Choice<Direction>("direction", {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}}));
+  list->SetDirection(element.Choice<Direction>(
+      "direction", {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}}));
   list->SetSpacing(element.Number("spacing", 0), element.Number("margin", 0));
   return list;
 }
@@ -193,7 +201,9 @@ const Node& Load(std::string_view path) {
   auto& views = Global<Cache>().views;
   if (const auto found = views.find(path); found != views.end()) return *found->second;
   try {
-    return *views.emplace(path, Parse(Assets::ReadBytes(path))).first->second;
+    std::unique_ptr<Node> view = Parse(Assets::ReadBytes(path));
+    if (view->Name().empty()) view->SetName(std::filesystem::path(path).stem());
+    return *views.emplace(path, std::move(view)).first->second;
   } catch (const std::invalid_argument& error) {
     throw AssetError(fmt::format("{}: {}", path, error.what()));
   }

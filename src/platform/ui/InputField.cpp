@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/core/Global.h"
-#include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/text/TextLayout.h"
 
@@ -76,10 +75,6 @@ void InputField::SetValidator(std::function<bool(const std::string&, char32_t)> 
   _accepts = std::move(accepts);
 }
 
-void InputField::OnChanged(std::function<void()> callback) {
-  _onChanged = std::move(callback);
-}
-
 void InputField::Type(std::string_view text) {
   std::string edited = GetText();
   for (const char32_t typed : Utf8::Decode(text)) {
@@ -115,10 +110,7 @@ void InputField::Enter() {
 
 void InputField::Edit(std::string text) {
   _sinceEdit = 0;
-  if (text == GetText()) return;
   SetText(std::move(text));
-  // A copy, because the callback may replace itself.
-  if (const auto onChanged = _onChanged) Log::Guarded("input field", onChanged);
 }
 
 bool InputField::ShowsPlaceholder() const {

@@ -24,7 +24,6 @@ class InputField : public Text {
   void SetMultiline(bool multiline);
   // Asked for each typed character whether it may join the present text.
   void SetValidator(std::function<bool(const std::string& text, char32_t typed)> accepts);
-  void OnChanged(std::function<void()> callback);
 
   // The keyboard's side.
   void Type(std::string_view text);
@@ -52,7 +51,6 @@ class InputField : public Text {
   Color _placeholderColor{0.5f, 0.5f, 0.5f, 0.7f};
   bool _multiline = false;
   std::function<bool(const std::string&, char32_t)> _accepts;
-  std::function<void()> _onChanged;
   std::string _composition;
   float _sinceEdit = 0;
 };
