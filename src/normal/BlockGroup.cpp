@@ -1,7 +1,7 @@
 #include "normal/BlockGroup.h"
 
 #include "engine/guide/GuideManager.h"
-#include "normal/GuideSteps.h"
+#include "normal/guide/GuideSteps.h"
 
 namespace tavinore {
 

@@ -7,9 +7,9 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
 #include "normal/BlockGroup.h"
-#include "normal/GuideSteps.h"
 #include "normal/UIGameResult.h"
 #include "normal/UIRankItem.h"
+#include "normal/guide/GuideSteps.h"
 #include "play/board/BoardParts.h"
 
 namespace tavinore {

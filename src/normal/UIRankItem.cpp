@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kRobotHeight = 7.5F;
 constexpr float kEnergyHeight = 32;
+constexpr float kSwollen = 1.5F;
 constexpr Seconds kSwell = 100ms;
 constexpr Seconds kVanish = 200ms;
 
@@ -22,7 +23,7 @@ UIRankItem::UIRankItem(BoardScreen& screen, const Player& player)
       ->SetText(QuickUtils::GetRankName(GameRankManager::Instance().GetRankByScore(player.score)));
   Find<Text>("root/@txt_rankScore")->SetNumber(player.score);
   sp_head->SetActive(false);
-  WaitAt(player.score);
+  InitScore(player.score);
 }
 
 void UIRankItem::OnNearBy() {
@@ -32,7 +33,7 @@ void UIRankItem::OnNearBy() {
 
 Task<> UIRankItem::OnOverLoad(Seconds dt) {
   sp_head->SetActive(false);
-  Root()->Scale(1.5F, kSwell).Then(0, kVanish);
+  Root()->Scale(kSwollen, kSwell).Then(0, kVanish);
   co_await Delay(dt + kSwell + kVanish);
   Screen().Parts().props.PopGamePropItem(BlockGameItemType::Copy);
 }
@@ -45,7 +46,7 @@ UIRankEnergyItem::UIRankEnergyItem(BoardScreen& screen)
 void UIRankEnergyItem::InitEnergy() {
   const int mark = GameRankManager::Instance().GetNextEnergy();
   txt_score->SetNumber(mark);
-  WaitAt(mark);
+  InitScore(mark);
 }
 
 Task<> UIRankEnergyItem::OnOverLoad(Seconds dt) {

@@ -2,7 +2,8 @@
 
 #include "engine/ladder/GameRankManager.h"
 #include "platform/skeleton/Skeleton.h"
-#include "play/board/RankBar.h"
+#include "platform/ui/Text.h"
+#include "play/board/RankMarker.h"
 
 namespace tavinore {
 

@@ -10,7 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "home/collect/CollectManager.h"
 #include "normal/UIGameResult.h"
-#include "normal/rating/StarManager.h"
+#include "play/rating/StarManager.h"
 #include "services/level/LevelManager.h"
 #include "support/TreeEventTest.h"
 #include "tree/game/TreeGameManager.h"

@@ -57,10 +57,10 @@ TEST_F(TreePeriodTest, FollowsTheTwoWeekCycleOnTheLocalCalendar) {
   for (const Case& each : cases) {
     SCOPED_TRACE(fmt::format("{} {}", each.zone, each.now));
     SetLocalTime(each.zone, each.now);
-    EXPECT_EQ(OnLocalClock(TreePeriod::First().startTime), each.firstStart);
-    EXPECT_EQ(OnLocalClock(TreePeriod::First().endTime), each.firstEnd);
-    EXPECT_EQ(OnLocalClock(TreePeriod::Current().startTime), each.currentStart);
-    EXPECT_EQ(OnLocalClock(TreePeriod::Current().endTime), each.currentEnd);
+    EXPECT_EQ(OnLocalClock(TreePeriod::GetFirstOpenTime().startTime), each.firstStart);
+    EXPECT_EQ(OnLocalClock(TreePeriod::GetFirstOpenTime().endTime), each.firstEnd);
+    EXPECT_EQ(OnLocalClock(TreePeriod::GetExpiredTime().startTime), each.currentStart);
+    EXPECT_EQ(OnLocalClock(TreePeriod::GetExpiredTime().endTime), each.currentEnd);
   }
 }
 

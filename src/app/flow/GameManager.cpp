@@ -18,15 +18,18 @@
 namespace tavinore {
 namespace {
 
+constexpr int kCellsPerWater = 4;  // Outside a freeze.
+constexpr Seconds kGameTimeInterval = 60s;
+
 int BaseWater(int cnt, bool freeze) {
-  return freeze ? cnt : cnt / 4;
+  return freeze ? cnt : cnt / kCellsPerWater;
 }
 
 }  // namespace
 
 void GameManager::Init() {
   TimerManager::Instance().Add(
-      "gameManager_checkGameTime", 60s, [this] { DealGameTime(); }, TimerManager::kRepeat);
+      "gameManager_checkGameTime", kGameTimeInterval, [this] { DealGameTime(); }, TimerManager::kRepeat);
 }
 
 void GameManager::LoginSuccess() {

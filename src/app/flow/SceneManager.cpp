@@ -7,7 +7,7 @@
 #include "home/UIHome.h"
 #include "normal/UIGame.h"
 #include "normal/UIGameResult.h"
-#include "normal/popups/UIGameDie.h"
+#include "play/popups/UIGameDie.h"
 #include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"

@@ -37,6 +37,8 @@ class UILanguageItem : public CompBase {
   Ref<Image> img_icon = Find<Image>("@img_bg/@img_icon");
 };
 
+using ScrollerLanguage = ListSource<UILanguageItem>;
+
 // The language picker. A choice takes effect at once, and the screen stays open.
 class UILanguage : public UIBase {
  public:
@@ -50,7 +52,7 @@ class UILanguage : public UIBase {
 
   void OnBtnSelect(int index);
 
-  ListSource<UILanguageItem> _scrollerLanguage;
+  ScrollerLanguage _scrollerLanguage;
 
   Ref<Node> btn_mask;
   Ref<Text> txt_title;

@@ -7,6 +7,7 @@
 #include "app/ui/QuickUIManager.h"
 #include "app/utils/StringUtils.h"
 #include "framework/ui/ViewExtensions.h"
+#include "platform/core/Utf8.h"
 #include "services/effects/EffectHelperManager.h"
 #include "services/level/LevelManager.h"
 
@@ -29,7 +30,7 @@ bool IsLocked(const gameconf::HeadConfDefine& head) {
 }
 
 bool FitsInName(const std::string& name, char32_t typed) {
-  return StringUtils::GetStringLength(name) + (StringUtils::IsChinese(typed) ? 2 : 1) <= kMaxNameWidth;
+  return StringUtils::GetStringLength(name + Utf8::Encode(std::u32string(1, typed))) <= kMaxNameWidth;
 }
 
 }  // namespace

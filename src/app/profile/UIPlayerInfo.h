@@ -22,6 +22,8 @@ class UIHeadItem : public CompBase {
   Ref<Node> go_objs = Find("@go_objs");
 };
 
+using ScrollerHeadItem = ListSource<UIHeadItem>;
+
 // The profile screen: the player picks an avatar among those that the level has unlocked, and types a name.
 // Nothing changes until it is confirmed.
 class UIPlayerInfo : public UIBase {
@@ -38,7 +40,7 @@ class UIPlayerInfo : public UIBase {
   void OnBtnHead(int id);
   void OnBtnOk();
 
-  ListSource<UIHeadItem> _scrollerHeadItem;
+  ScrollerHeadItem _scrollerHeadItem;
   int _selectId = 0;
 
   Ref<Node> btn_mask;

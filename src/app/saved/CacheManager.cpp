@@ -6,19 +6,19 @@
 #include "app/saved/SavedRecord.h"
 #include "framework/LogManager.h"
 #include "framework/audio/AudioManager.h"
+#include "home/collect/CollectManager.h"
 #include "home/gift/DailyGiftManager.h"
 #include "home/lucky/LuckyManager.h"
-#include "home/collect/CollectManager.h"
+#include "home/star/GameStarManager.h"
 #include "home/task/TaskManager.h"
 #include "platform/prefs/Prefs.h"
+#include "play/rating/StarManager.h"
 #include "services/ThirdManager.h"
 #include "services/awards/UnpaidAward.h"
 #include "services/level/LevelManager.h"
 #include "services/props/PropManager.h"
 #include "tree/event/TreeGameRankManager.h"
-#include "normal/rating/StarManager.h"
 #include "tree/event/TreeManager.h"
-#include "home/star/GameStarManager.h"
 
 namespace tavinore {
 namespace {

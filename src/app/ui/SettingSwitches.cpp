@@ -54,12 +54,12 @@ SettingSwitches::SettingSwitches(Ref<Node> root) : CompBase(std::move(root)) {
         Find<Image>(setting.button), Find(setting.icon), [&setting] { return setting.Look(); },
         [this, &setting] {
           setting.store(1 - setting.value());
-          Refresh();
+          UpdateBtns();
         });
   }
 }
 
-void SettingSwitches::Refresh() const {
+void SettingSwitches::UpdateBtns() const {
   for (const Switch& setting : kSwitches) {
     Find<Image>(setting.button)->SetSprite(setting.Look().released);
     Find<Image>(setting.icon)->SetNativeSprite(setting.value() == 1 ? setting.iconOn : setting.iconOff);

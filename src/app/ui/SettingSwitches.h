@@ -28,7 +28,7 @@ class SettingSwitches : public CompBase {
   explicit SettingSwitches(Ref<Node> root);
 
   // Draws the present values; call it on every show.
-  void Refresh() const;
+  void UpdateBtns() const;
 };
 
 }  // namespace tavinore

@@ -41,7 +41,8 @@ void GuideManager::NextGuide() {
   Advance();
   LogStep();
   if (_info.guideState != GuideState::Guide_End) {
-    return EventManager::Instance().DispatchEvent(Events::Guide_Step, &GetNowConf());
+    EventManager::Instance().DispatchEvent(Events::Guide_Step, &GetNowConf());
+    return;
   }
   _inGuide = false;
   Save();

@@ -13,7 +13,9 @@ namespace {
 constexpr int kFallbackRule = 1;
 constexpr int kMostLinesOfACandidate = 4;
 
-LogManager& Trace() { return LogManager::Instance(); }
+LogManager& Trace() {
+  return LogManager::Instance();
+}
 
 std::vector<int> GetRandomColorList(int cnt) {
   std::vector<int> remaining(BlockColor::Yellow);
@@ -33,7 +35,17 @@ std::vector<BlockGroupItem> Shuffled(const std::vector<int>& ids, const std::vec
   return groups;
 }
 
-int RandomRandRuleCnt(const std::vector<BlockRandRuleSubItem>& counts) {
+int RandomBlockRandId(BlockDifficult& difficulty, BlockCreateType type) {
+  return BlockGenerator::GetRandomBlockRandId(difficulty.Items()[static_cast<std::size_t>(type)]->value());
+}
+
+std::optional<int> GetRandomBlockId(const std::vector<const BlockPoolItem*>& candidates) {
+  const auto* drawn =
+      RandUtils::WeightedDraw(candidates, [](const BlockPoolItem* item) { return item->Rate(); });
+  return drawn ? std::optional((*drawn)->id) : std::nullopt;
+}
+
+int RandomRandRuleCnt(const BlockRandRuleItem& counts) {
   const auto* drawn = RandUtils::WeightedDraw(counts, [](const auto& count) { return count.rate; });
   if (!drawn) Trace().Error("RandomRandRuleCnt:0");
   return drawn ? drawn->num : 0;
@@ -48,8 +60,12 @@ std::vector<BlockGroupItem> BlockGenerator::Deal(GameData& game, bool refresh, i
 
 std::vector<BlockGroupItem> BlockGenerator::Fill(const GameData& game, int cnt) {
   const std::vector<int> colors = GetRandomColorList(cnt);
+  return Shuffled(FilleNewBlockList(game, cnt), colors);
+}
+
+std::vector<int> BlockGenerator::FilleNewBlockList(const GameData& game, int cnt) {
   CountBlockList(_config.GetDifficultConfById(std::max(game.blockDifficult.difficultId, 1)).BlockPool);
-  return Shuffled(PickShapes({.downCnt = 1, .randCnt = 1}, cnt, false), colors);
+  return PickShapes({.downCnt = 1, .randCnt = 1}, cnt, false);
 }
 
 std::vector<int> BlockGenerator::CreateBlockList(GameData& game, bool refresh, int easing) {
@@ -66,11 +82,11 @@ std::vector<int> BlockGenerator::CreateBlockList(GameData& game, bool refresh, i
     Trace().Log("难度等级升级:{0}=>{1}", game.blockDifficult.difficultId, id);
     game.blockDifficult = _config.ParseBlockDifficult(id);
   }
-  const auto situation = static_cast<std::size_t>(GetNowBlockCreateType(game, refresh));
-  const int randRuleId = GetRandomBlockRandId(game.blockDifficult.Items()[situation]->value());
+  const int randRuleId = RandomBlockRandId(game.blockDifficult, GetNowBlockCreateType(game, refresh));
   Trace().Log("当前randRuleId:{0}", randRuleId);
   const Counts counts = RandomRandRule(*_config.GetBlockRandRule(randRuleId));
-  Trace().Log("生成消除数量:{0} 可放置数量:{1} 随机数量:{2}", counts.clearCnt, counts.downCnt, counts.randCnt);
+  Trace().Log("生成消除数量:{0} 可放置数量:{1} 随机数量:{2}", counts.clearCnt, counts.downCnt,
+              counts.randCnt);
 
   CountBlockList(_config.GetDifficultConfById(id).BlockPool);
   std::vector<int> ids = PickShapes(counts, kSlotCount, true);
@@ -93,7 +109,8 @@ int BlockGenerator::DifficultDiff(GameData& game, int easing) const {
   }
   if (game.reviveRemainDiffCnt > 0) {
     props = std::min(props, tuning.Revive_Difficult_Diff);
-    Trace().Log("复活道具剩余回合:{0} 难度系数补正:{1}", game.reviveRemainDiffCnt, tuning.Revive_Difficult_Diff);
+    Trace().Log("复活道具剩余回合:{0} 难度系数补正:{1}", game.reviveRemainDiffCnt,
+                tuning.Revive_Difficult_Diff);
     --game.reviveRemainDiffCnt;
   }
   Trace().Log("道具补正系数总合:{0}", props);
@@ -115,10 +132,10 @@ BlockCreateType BlockGenerator::GetNowBlockCreateType(const GameData& game, bool
   const int gap = game.maxEnergy - game.energy;
   const int filled = GameAlgorithm::Instance().CountDownCnt();
   const int fill = filled * 100 / GameAlgorithm::CountAllCnt();
-  Trace().Log("检测是否满足DiamondPre时刻: 检测能量差值:{0}-{1}={2} 要求值:{3}", game.maxEnergy, game.energy, gap,
-              tuning.DiamondPre_Energy_Diff);
-  Trace().Log("检测是否满足DiamondPre时刻: 覆盖率:{0} / {1}x100% ={2} 要求值:{3}", filled, GameAlgorithm::CountAllCnt(),
-              fill, tuning.DiamondPre_Down_Diff);
+  Trace().Log("检测是否满足DiamondPre时刻: 检测能量差值:{0}-{1}={2} 要求值:{3}", game.maxEnergy, game.energy,
+              gap, tuning.DiamondPre_Energy_Diff);
+  Trace().Log("检测是否满足DiamondPre时刻: 覆盖率:{0} / {1}x100% ={2} 要求值:{3}", filled,
+              GameAlgorithm::CountAllCnt(), fill, tuning.DiamondPre_Down_Diff);
   if (gap <= tuning.DiamondPre_Energy_Diff && fill >= tuning.DiamondPre_Down_Diff) {
     Trace().Log("执行DiamondPre随机组");
     return BlockCreateType::DiamondPre;
@@ -168,8 +185,7 @@ std::vector<int> BlockGenerator::PickShapes(Counts counts, int wanted, bool need
   const auto missing = [&] { return wanted - static_cast<int>(ids.size()); };
   const auto pick = [&ids](const Candidates& candidates, int times) {
     for (int i = 0; i < times; ++i) {
-      const auto* drawn = RandUtils::WeightedDraw(candidates, [](const BlockPoolItem* item) { return item->Rate(); });
-      if (drawn) ids.push_back((*drawn)->id);
+      if (const std::optional<int> id = GetRandomBlockId(candidates)) ids.push_back(*id);
     }
   };
   pick(_canClearBlocks, counts.clearCnt);

@@ -6,9 +6,9 @@
 
 namespace tavinore {
 
-// Chooses the groups of a deal. The score and the compensations give a difficulty, and that a pool of shapes; the
-// situation gives a rule; the rule says how many of the groups must be able to clear a line and how many must at
-// least fit. Everything that carries over between deals lives in the game's record.
+// Chooses the groups of a deal. The score and the compensations give a difficulty, and that a pool of shapes;
+// the situation gives a rule; the rule says how many of the groups must be able to clear a line and how many
+// must at least fit. Everything that carries over between deals lives in the game's record.
 class BlockGenerator {
  public:
   struct Counts {
@@ -35,6 +35,7 @@ class BlockGenerator {
   using Candidates = std::vector<const BlockPoolItem*>;
 
   std::vector<int> CreateBlockList(GameData& game, bool refresh, int easing);
+  std::vector<int> FilleNewBlockList(const GameData& game, int cnt);
   void CountBlockList(int blockPoolId);
   std::vector<int> PickShapes(Counts counts, int wanted, bool needConvert) const;
 

@@ -21,11 +21,16 @@ std::vector<BlockGameItem> BoardProps::All() const {
   return props;
 }
 
-bool BoardProps::Plant(BlockGameItemType type, int value) {
+std::vector<Block> BoardProps::GetEmptyBlockPropList() const {
   std::vector<Block> free;
   for (const Block cell : kAllBlocks) {
     if (!ExistPropItem(cell) && !GameAlgorithm::Instance().CheckExistColor(cell)) free.push_back(cell);
   }
+  return free;
+}
+
+bool BoardProps::Plant(BlockGameItemType type, int value) {
+  const std::vector<Block> free = GetEmptyBlockPropList();
   const Block* cell = RandUtils::Draw(free);
   if (!cell) return false;
   _blockPropMap[cell->Index()] = _notShown.emplace_back(BlockGameItem{*cell, type, value});
@@ -33,7 +38,8 @@ bool BoardProps::Plant(BlockGameItemType type, int value) {
 }
 
 std::optional<BlockGameItem> BoardProps::PopItemByType(BlockGameItemType type) {
-  const auto newest = std::find_if(_notShown.rbegin(), _notShown.rend(), [type](const auto& prop) { return prop.type == type; });
+  const auto newest = std::find_if(_notShown.rbegin(), _notShown.rend(),
+                                   [type](const auto& prop) { return prop.type == type; });
   if (newest == _notShown.rend()) return std::nullopt;
   const BlockGameItem prop = *newest;
   _notShown.erase(std::next(newest).base());
@@ -42,7 +48,9 @@ std::optional<BlockGameItem> BoardProps::PopItemByType(BlockGameItemType type) {
 
 std::vector<BlockGameItem> BoardProps::Under(const std::vector<Block>& cells, BlockGameItemType type) const {
   std::vector<BlockGameItem> props = All();
-  std::erase_if(props, [&](const BlockGameItem& prop) { return prop.type != type || std::ranges::count(cells, prop.block) == 0; });
+  std::erase_if(props, [&](const BlockGameItem& prop) {
+    return prop.type != type || std::ranges::count(cells, prop.block) == 0;
+  });
   return props;
 }
 

@@ -8,8 +8,8 @@
 
 namespace tavinore {
 
-// The copy and energy props that lie on the board. A new one can be collected at once, but waits in a stack of its
-// type until the game screen shows it.
+// The copy and energy props that lie on the board. A new one can be collected at once, but waits in a stack
+// of its type until the game screen shows it.
 class BoardProps {
  public:
   // Replaces the props; none of these waits to be shown.
@@ -24,11 +24,22 @@ class BoardProps {
 
   // The props of a type under these cells, row by row.
   std::vector<BlockGameItem> Under(const std::vector<Block>& cells, BlockGameItemType type) const;
-  // The same, and they leave the board.
-  std::vector<BlockGameItem> Take(const std::vector<Block>& cells, BlockGameItemType type);
+  bool CanCopy(const std::vector<Block>& cells) const {
+    return !Under(cells, BlockGameItemType::Copy).empty();
+  }
+  // Each takes the props of its type under these cells off the board.
+  std::vector<BlockGameItem> UseCopy(const std::vector<Block>& cells) {
+    return Take(cells, BlockGameItemType::Copy);
+  }
+  std::vector<BlockGameItem> UseEnergy(const std::vector<Block>& cells) {
+    return Take(cells, BlockGameItemType::Energy);
+  }
   static int SumOf(const std::vector<BlockGameItem>& props);
 
  private:
+  std::vector<Block> GetEmptyBlockPropList() const;
+  std::vector<BlockGameItem> Take(const std::vector<Block>& cells, BlockGameItemType type);
+
   std::array<std::optional<BlockGameItem>, kCellCount> _blockPropMap;
   std::vector<BlockGameItem> _notShown;
 };

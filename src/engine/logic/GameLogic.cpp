@@ -13,10 +13,14 @@
 namespace tavinore {
 namespace {
 
-constexpr int kEnergyPerDrop = 1;
-
 GameAlgorithm& Board() {
   return GameAlgorithm::Instance();
+}
+
+// In a freeze the lines that a drop completes turn to ice and stay. Its other blocks keep their colour.
+void FreezeClear(const BlockList& group, const BlockClearList& lines) {
+  for (const Block cell : group.blocks) Board().UpdateMapColor(cell, group.color);
+  for (const Block cell : CellsOf(lines)) Board().UpdateMapColor(cell, BlockColor::Freeze);
 }
 
 }  // namespace
@@ -70,7 +74,10 @@ void GameLogic::WriteRecord() {
   if (IsScripted()) return;
   _gameData.blocks = Board().MapToString();
   _gameData.blockPropList = _props.All();
-  if (_owedScore == 0 && _owedEnergy == 0) return _store.SaveGameData(_gameData);
+  if (_owedScore == 0 && _owedEnergy == 0) {
+    _store.SaveGameData(_gameData);
+    return;
+  }
   GameData settled = _gameData;
   settled.nowScore = SaturatingAdd(settled.nowScore, _owedScore);
   settled.energy = SaturatingAdd(settled.energy, _owedEnergy);
@@ -85,8 +92,7 @@ std::vector<BlockGroupCacheItem> GameLogic::CreateBlockGroupList(bool refresh) {
 
 std::vector<BlockGroupCacheItem> GameLogic::FillNewBlock() {
   BeforeDeal();
-  return PutInFreeSlots(
-      _generator.Fill(_gameData, kSlotCount - static_cast<int>(_gameData.blockGroupItems.size())));
+  return PutInFreeSlots(_generator.Fill(_gameData, kSlotCount - GetRemainBlockCnt()));
 }
 
 std::vector<BlockGroupCacheItem> GameLogic::PutInFreeSlots(const std::vector<BlockGroupItem>& groups) {
@@ -118,22 +124,25 @@ std::optional<Drop> GameLogic::Place(const BlockList& group) {
   Drop drop{.group = group,
             .inFreeze = inFreeze,
             .lines = Board().CanClear(group.blocks),
-            .copyProps = _props.Take(group.blocks, BlockGameItemType::Copy),
-            .energyProps = _props.Take(group.blocks, BlockGameItemType::Energy)};
+            .copyProps = _props.UseCopy(group.blocks),
+            .energyProps = _props.UseEnergy(group.blocks)};
   const bool completesLines = !drop.lines.empty();
   if (completesLines) _gameData.lastClearDownBlock = group.blocks;
 
   if (inFreeze) {
-    for (const Block cell : group.blocks) Board().UpdateMapColor(cell, group.color);
-    for (const Block cell : CellsOf(drop.lines)) Board().UpdateMapColor(cell, BlockColor::Freeze);
-  } else if (completesLines) {
-    drop.clear = ClearLines(drop.lines, false);
-  } else if (drop.copyProps.empty() && drop.energyProps.empty()) {
-    _gameData.comboData.Add(false);  // Taking a prop keeps the combo.
+    FreezeClear(group, drop.lines);
+  } else {
+    DealComboData(completesLines, !drop.copyProps.empty() || !drop.energyProps.empty());
+    if (completesLines) drop.clear = ClearLines(drop.lines, false);
   }
   if (!drop.copyProps.empty()) AddBlock(group);
   OweEnergy(BoardProps::SumOf(drop.energyProps));
   return drop;
+}
+
+void GameLogic::DealComboData(bool canClear, bool canGetProp) {
+  // A drop that only takes a prop leaves the combo as it is.
+  if (canClear || !canGetProp) _gameData.comboData.Add(canClear);
 }
 
 void GameLogic::BlockDown(int index) {
@@ -147,7 +156,6 @@ void GameLogic::AddBlock(const BlockList& blockList) {
 }
 
 LineClear GameLogic::ClearLines(BlockClearList lines, bool endsFreeze) {
-  _gameData.comboData.Add(true);
   Board().Clear(lines);
   LineClear clear{
       .lines = std::move(lines), .endsFreeze = endsFreeze, .combo = _gameData.comboData._comboCnt};
@@ -161,6 +169,7 @@ LineClear GameLogic::ClearLines(BlockClearList lines, bool endsFreeze) {
 std::optional<LineClear> GameLogic::ClearFullLines(bool endsFreeze) {
   BlockClearList lines = Board().CanClear();
   if (lines.empty()) return std::nullopt;
+  _gameData.comboData.Add(true);
   LineClear clear = ClearLines(std::move(lines), endsFreeze);
   SaveGameData();
   return clear;

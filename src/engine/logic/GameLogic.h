@@ -38,6 +38,8 @@ struct Drop {
 // leaving, quitting or a kill in between loses nothing.
 class GameLogic {
  public:
+  static constexpr int kEnergyPerDrop = 1;
+
   GameLogic(const GameLogic&) = delete;
   GameLogic& operator=(const GameLogic&) = delete;
 
@@ -66,6 +68,7 @@ class GameLogic {
   virtual std::vector<BlockGroupCacheItem> CreateBlockGroupList(bool refresh);
   // New groups for the free slots.
   std::vector<BlockGroupCacheItem> FillNewBlock();
+  int GetRemainBlockCnt() const { return static_cast<int>(_gameData.blockGroupItems.size()); }
   bool AnyGroupFits() const;
 
   // Places a group. Nothing, and no change, when a cell cannot take it.
@@ -122,6 +125,7 @@ class GameLogic {
 
  private:
   void WriteRecord();
+  void DealComboData(bool canClear, bool canGetProp);
   void BlockDown(int index);
   void AddBlock(const BlockList& blockList);
   std::vector<BlockGroupCacheItem> PutInFreeSlots(const std::vector<BlockGroupItem>& groups);

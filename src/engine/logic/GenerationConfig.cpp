@@ -27,8 +27,8 @@ std::vector<std::pair<int, int>> ParseWeights(std::string_view text) {
   return weights;
 }
 
-std::vector<BlockRandRuleSubItem> ParseCounts(std::string_view text) {
-  std::vector<BlockRandRuleSubItem> counts;
+BlockRandRuleItem ParseCounts(std::string_view text) {
+  BlockRandRuleItem counts;
   for (const auto& [num, rate] : ParseWeights(text)) counts.push_back({num, rate});
   return counts;
 }
@@ -36,8 +36,9 @@ std::vector<BlockRandRuleSubItem> ParseCounts(std::string_view text) {
 Shape ParseShape(std::string_view text) {
   std::vector<Block> offsets;
   for (const auto& cell : StringUtils::ToTuples(text, 2)) offsets.push_back({cell[0], cell[1]});
-  Require(std::ranges::count(offsets, 0, &Block::row) > 0 && std::ranges::count(offsets, 0, &Block::column) > 0,
-          "a shape needs a cell in row 0 and one in column 0");
+  Require(
+      std::ranges::count(offsets, 0, &Block::row) > 0 && std::ranges::count(offsets, 0, &Block::column) > 0,
+      "a shape needs a cell in row 0 and one in column 0");
   Shape shape(std::move(offsets));
   Require(std::popcount(shape.MaskAt(0)) == std::ssize(shape.Offsets()), "a cell is listed twice");
   return shape;
@@ -61,18 +62,25 @@ BlockDifficult ParseDifficulty(const BlockDifficultConfDefine& row) {
     for (const auto& v : StringUtils::ToTuples(text, 4)) item.items.push_back({v[0], v[1], v[2], v[3]});
     return item;
   };
-  return {row.Id, parse(row.DiamondRand), parse(row.ReflashRand), parse(row.DiamondPreRand), parse(row.ComboRand),
+  return {row.Id,
+          parse(row.DiamondRand),
+          parse(row.ReflashRand),
+          parse(row.DiamondPreRand),
+          parse(row.ComboRand),
           parse(row.NormalRand)};
 }
 
 template <class Map>
 void RequireIdsUpTo(int last, const Map& rows, std::string_view table) {
-  for (int id = 1; id <= last; ++id) Require(rows.contains(id), fmt::format("{}: row {} is missing", table, id));
+  for (int id = 1; id <= last; ++id)
+    Require(rows.contains(id), fmt::format("{}: row {} is missing", table, id));
 }
 
 }  // namespace
 
-int BlockPoolItem::Rate() const { return std::max(Saturate(rate * (std::int64_t{changeRate} + 100) / 100), 0); }
+int BlockPoolItem::Rate() const {
+  return std::max(Saturate(rate * (std::int64_t{changeRate} + 100) / 100), 0);
+}
 
 void GenerationConfig::LoadTables(const Rows& rows) {
   const ModeTuning tuning = ParseTuning(rows);
@@ -94,16 +102,18 @@ GenerationConfig::Tables GenerationConfig::Parse(const Rows& rows) {
   ConfigFile::ForEachRow(name("BlockRandConf"), rows.rules, [&](const BlockRandConfDefine& row) {
     tables.rules.emplace(row.Id, BlockRandRule{ParseCounts(row.ClearBlock), ParseCounts(row.PlaceableBlock)});
   });
-  ConfigFile::ForEachRow(name("BlockDifficultConf"), rows.difficulties, [&](const BlockDifficultConfDefine& row) {
-    Require(tables.pools.contains(row.BlockPool), fmt::format("there is no pool {}", row.BlockPool));
-    const BlockDifficult difficulty = ParseDifficulty(row);
-    for (const auto* situation : difficulty.Items()) {
-      for (const BlockDifficultSubItem& item : (*situation)->items) {
-        Require(tables.rules.contains(item.randRuleId), fmt::format("there is no rule {}", item.randRuleId));
-      }
-    }
-    tables.difficulties.emplace(row.Id, row);
-  });
+  ConfigFile::ForEachRow(
+      name("BlockDifficultConf"), rows.difficulties, [&](const BlockDifficultConfDefine& row) {
+        Require(tables.pools.contains(row.BlockPool), fmt::format("there is no pool {}", row.BlockPool));
+        const BlockDifficult difficulty = ParseDifficulty(row);
+        for (const auto* situation : difficulty.Items()) {
+          for (const BlockDifficultSubItem& item : (*situation)->items) {
+            Require(tables.rules.contains(item.randRuleId),
+                    fmt::format("there is no rule {}", item.randRuleId));
+          }
+        }
+        tables.difficulties.emplace(row.Id, row);
+      });
   ConfigFile::ForEachRow(name("ScoreConf"), rows.scores, [&](const ScoreConfDefine& row) {
     Require(row.Score >= 0 && row.SuperScore >= 0, "a score is negative");
     tables.scores.emplace(row.Id, row);
@@ -115,7 +125,8 @@ GenerationConfig::Tables GenerationConfig::Parse(const Rows& rows) {
   Require(!rows.ranges.empty(), name("RangeConf is empty"));
   Require(!rows.freezes.empty(), name("SuperConf is empty"));
   RequireIdsUpTo(1, tables.rules, name("BlockRandConf"));
-  RequireIdsUpTo(std::max(static_cast<int>(rows.difficulties.size()), 1), tables.difficulties, name("BlockDifficultConf"));
+  RequireIdsUpTo(std::max(static_cast<int>(rows.difficulties.size()), 1), tables.difficulties,
+                 name("BlockDifficultConf"));
   RequireIdsUpTo(kMostLines, tables.scores, name("ScoreConf"));
   return tables;
 }
@@ -187,7 +198,9 @@ const SuperConfDefine& GenerationConfig::GetSuperConfByLevel(int level) const {
   return row ? *row : _tables.freezes.at(_tables.freezes.size() - 1);
 }
 
-float GenerationConfig::GetNowScale() const { return kBarLength / static_cast<float>(_tuning.Rank_Step); }
+float GenerationConfig::GetNowScale() const {
+  return kBarLength / static_cast<float>(_tuning.Rank_Step);
+}
 
 int GenerationConfig::GetNearByScoreDiff() const {
   return static_cast<int>(std::lrint(static_cast<float>(_tuning.Rank_Step) * kNearLength / kBarLength));

@@ -26,15 +26,16 @@ struct BlockRandRuleSubItem {
   int num = 0;
   int rate = 0;
 };
+using BlockRandRuleItem = std::vector<BlockRandRuleSubItem>;
 
 // Weighted counts of the groups of a deal that must be able to clear a line, and that must fit.
 struct BlockRandRule {
-  std::vector<BlockRandRuleSubItem> clearItem;
-  std::vector<BlockRandRuleSubItem> downItem;
+  BlockRandRuleItem clearItem;
+  BlockRandRuleItem downItem;
 };
 
-// The tables that both modes have, parsed and checked as a whole when their file loads, so that no lookup can fail
-// in the middle of a game.
+// The tables that both modes have, parsed and checked as a whole when their file loads, so that no lookup can
+// fail in the middle of a game.
 class GenerationConfig {
  public:
   struct Rows {
@@ -69,7 +70,8 @@ class GenerationConfig {
   // The last row for a level that has none.
   const gameconf::SuperConfDefine& GetSuperConfByLevel(int level) const;
 
-  // The tree game's and the normal game's bar above the board: units per point, and the points that count as near.
+  // The tree game's and the normal game's bar above the board: units per point, and the points that count as
+  // near.
   float GetNowScale() const;
   int GetNearByScoreDiff() const;
 

@@ -58,8 +58,12 @@ void DraggableGroup::EnableTouch(bool enable) {
   _root->SetTouchable(enable);
 }
 
+bool DraggableGroup::CheckCanDown() const {
+  return GameAlgorithm::Instance().Algorithm_CanDown(_shape);
+}
+
 void DraggableGroup::ShowVisible() {
-  const int color = GameAlgorithm::Instance().Algorithm_CanDown(_shape) ? _item.color : BlockColor::Gray;
+  const int color = CheckCanDown() ? _item.color : BlockColor::Gray;
   for (UIMapBlock& cell : _blockList) cell.UpdateColor(color, _game.InFreeze(), _alpha);
 }
 
@@ -91,14 +95,21 @@ void DraggableGroup::DealInitDrag(const PointerEvent& pointer) {
   AudioManager::Instance().PlayEffect(MusicConfig::Audio_Block_Move);
   _game.OnGroupLifted();
 
+  const std::vector<Block> tip = ComputerTipDownPos();
+  if (!tip.empty()) EventManager::Instance().DispatchEvent(Events::Tip_Block_Down, tip);
+}
+
+std::vector<Block> DraggableGroup::ComputerTipDownPos() const {
   const auto placements = GameAlgorithm::Instance().Algorithm_Placements(_shape);
-  if (placements.size() == 1)
-    EventManager::Instance().DispatchEvent(Events::Tip_Block_Down, placements.front());
+  return placements.size() == 1 ? placements.front() : std::vector<Block>();
 }
 
 void DraggableGroup::DealDrag(const PointerEvent& pointer) {
   if (!_drag) return;
-  if (!_game.CheckGame() || !CanCarry()) return CancelDrag();
+  if (!_game.CheckGame() || !CanCarry()) {
+    CancelDrag();
+    return;
+  }
   _root->SetLocalPosition(_root->Parent()->WorldToLocal(pointer.worldPosition) + _diffPos);
 
   std::vector<Block> cells = CellsUnder();

@@ -70,6 +70,9 @@ class DraggableGroup {
   void Release(std::vector<Block> cells);
   void Return();
   void SetFlight(Vec2 offset, float scale);
+  bool CheckCanDown() const;
+  // The hint: the cells of the one place where the group fits; none when there are more.
+  std::vector<Block> ComputerTipDownPos() const;
   // The board cells under the group; none unless each can take a block.
   std::vector<Block> CellsUnder() const;
   BlockList ListOf(std::vector<Block> cells) const {

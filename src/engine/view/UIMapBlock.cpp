@@ -10,15 +10,6 @@
 #include "platform/skeleton/Skeleton.h"
 
 namespace tavinore {
-namespace {
-
-void ShowSprite(const Ref<Image>& image, std::string_view path) {
-  image->SetNativeSprite(path);
-  image->SetActive(true);
-}
-
-}  // namespace
-
 void UIMapBlock::UpdateColor(int color, bool isFreeze, float alpha) {
   if (color < BlockColor::None || color >= BlockColor::Max) return;
   if (std::exchange(_color, color) != color) {
@@ -49,7 +40,8 @@ void UIMapBlock::ShowFreezeEffect() {
 }
 
 void UIMapBlock::ShowPreviewEffect(std::string_view path) {
-  ShowSprite(img_previewEffect, path);
+  img_previewEffect->SetNativeSprite(path);
+  img_previewEffect->SetActive(true);
 }
 
 void UIMapBlock::DownReset() {
@@ -58,20 +50,12 @@ void UIMapBlock::DownReset() {
 }
 
 void UIMapBlock::ShowProp(bool show) {
-  if (!show) return TransformExtension::RemoveAllChildren(go_prop);
-  if (go_prop->ChildCount() > 0) return;
-  ResManager::Instance()
-      .Spawn(BlockGameConfig::GameLuckyPrefab, go_prop)
-      ->FindFirst<Skeleton>()
-      ->PlayThenLoop("show", "show2");
-}
-
-void UIEffectMapBlock::ShowEffect(GameMapItemState state, std::string_view path) {
-  using enum GameMapItemState;
-  if (state == PreviewClear) ShowSprite(img_previewEffect, path);
-  if (state == Tip) ShowSprite(img_tip, path);
-  if (state == None || state == PreviewClear_None) img_previewEffect->SetActive(false);
-  if (state == None || state == Tip_None) img_tip->SetActive(false);
+  if (!show) {
+    TransformExtension::RemoveAllChildren(go_prop);
+  } else if (go_prop->ChildCount() == 0) {
+    const Ref<Node> marker = ResManager::Instance().Spawn(BlockGameConfig::GameLuckyPrefab, go_prop);
+    marker->FindFirst<Skeleton>()->PlayThenLoop("show", "show2");
+  }
 }
 
 }  // namespace tavinore

@@ -19,7 +19,9 @@ void BackManager::Back() {
   for (const UILayer layer : {UILayer::Tip, UILayer::Dialog, UILayer::Normal, UILayer::Game}) {
     const auto& screens = ui.GetScriptListByLayer(layer);
     for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
-      if (ui.IsViewCanBack(**screen)) return (*screen)->Back();
+      if (!ui.IsViewCanBack(**screen)) continue;
+      (*screen)->Back();
+      return;
     }
   }
 }

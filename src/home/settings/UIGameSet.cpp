@@ -40,12 +40,14 @@ void UIGameSet::OnInit() {
   _switches.emplace(Root());
   GuiExtension::AddClickEvent(btn_close, [this] { OnHideSelf(); });
   PressButton::Bind(img_exitBtn, img_exit, kExitButton, [this] { OnBtnExit(); });
-  PressButton::Bind(img_language, go_language, PressButton::kGreen, [] { UIManager::Instance().ShowUI<UILanguage>(); });
-  PressButton::Bind(img_privacy, go_privacy, PressButton::kYellow, [] { Device::OpenUrl(AppConfig::PrivacyUrl()); });
+  PressButton::Bind(img_language, go_language, PressButton::kGreen,
+                    [] { UIManager::Instance().ShowUI<UILanguage>(); });
+  PressButton::Bind(img_privacy, go_privacy, PressButton::kYellow,
+                    [] { Device::OpenUrl(AppConfig::PrivacyUrl()); });
 }
 
 void UIGameSet::OnShow() {
-  _switches->Refresh();
+  _switches->UpdateBtns();
 }
 
 void UIGameSet::RefreshText() {

@@ -35,16 +35,19 @@ void BlockSlots::CancelDrag() {
 void BlockSlots::CreateNewBlock(bool refresh) {
   ClearBlock();
   Show(Logic().CreateBlockGroupList(refresh), refresh);
-  if (refresh) return PlaySound(MusicConfig::Audio_Refresh);
-  if (Data().inFreeze) PlaySound(MusicConfig::Audio_DiamondRefresh);
+  if (refresh) {
+    PlaySound(MusicConfig::Audio_Refresh);
+  } else if (Data().inFreeze) {
+    PlaySound(MusicConfig::Audio_DiamondRefresh);
+  }
 }
 
 void BlockSlots::CheckCreateNewBlock() {
-  if (Data().blockGroupItems.empty()) CreateNewBlock(false);
+  if (Logic().GetRemainBlockCnt() == 0) CreateNewBlock(false);
 }
 
 void BlockSlots::FillAround(const BlockList& returned) {
-  if (Data().blockGroupItems.size() != 1 || !Data().GroupInSlot(returned.index) || Logic().AnyGroupFits())
+  if (Logic().GetRemainBlockCnt() != 1 || !Data().GroupInSlot(returned.index) || Logic().AnyGroupFits())
     return;
   Show(Logic().FillNewBlock(), false);
   if (Data().inFreeze) PlaySound(MusicConfig::Audio_DiamondRefresh);
@@ -56,14 +59,18 @@ void BlockSlots::ShowWaitingGroups() {
 
 void BlockSlots::Show(const std::vector<BlockGroupCacheItem>& groups, bool refresh) {
   for (const BlockGroupCacheItem& item : groups) {
-    if (Data().inFreeze || refresh) {
-      Parts().effects.Play(Data().inFreeze ? BlockGameConfig::BlockFreezeCreateAnimationPrefab
-                                           : BlockGameConfig::BlockNormalCreateAnimationPrefab,
-                           Holder(false, item.index)->WorldPosition());
-    }
+    ShowNewBlockCreateEffect(refresh, Holder(false, item.index)->WorldPosition());
     Remove(item.index);
     _select[item.index] = Screen().MakeGroup(item);
     _select[item.index]->Root()->Scale(DraggableGroup::kRestScale, kGrow).From(0);
+  }
+}
+
+void BlockSlots::ShowNewBlockCreateEffect(bool refresh, Vec2 position) {
+  if (Data().inFreeze) {
+    Parts().effects.Play(BlockGameConfig::BlockFreezeCreateAnimationPrefab, position);
+  } else if (refresh) {
+    Parts().effects.Play(BlockGameConfig::BlockNormalCreateAnimationPrefab, position);
   }
 }
 
@@ -92,7 +99,7 @@ void BlockSlots::ClearBlock() {
   ClearCopyPreviewBlock();
 }
 
-BlockSlots::Slot BlockSlots::MakeGhost(const BlockList& group) {
+BlockSlots::Slot BlockSlots::CreatePreviewCopyBlockLoadAsset(const BlockList& group) {
   Slot ghost = Screen().MakeGroup({group.id, group.color, group.index});
   ghost->EnableTouch(false);
   ghost->UpdateAlpha(kGhostAlpha);
@@ -105,7 +112,7 @@ BlockSlots::Slot BlockSlots::MakeGhost(const BlockList& group) {
 }
 
 void BlockSlots::PreviewCopy(const BlockList& group) {
-  if (!_copySelect) _copySelect = MakeGhost(group);
+  if (!_copySelect) _copySelect = CreatePreviewCopyBlockLoadAsset(group);
 }
 
 void BlockSlots::ClearCopyPreviewBlock() {
@@ -114,7 +121,7 @@ void BlockSlots::ClearCopyPreviewBlock() {
 
 void BlockSlots::HoldForCopy(const BlockList& group) {
   Remove(group.index);
-  _select[group.index] = MakeGhost(group);
+  _select[group.index] = CreatePreviewCopyBlockLoadAsset(group);
 }
 
 void BlockSlots::GetCopyItem(int index) {

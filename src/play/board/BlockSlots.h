@@ -45,7 +45,8 @@ class BlockSlots : public BoardPart {
   using Slot = std::unique_ptr<DraggableGroup>;
 
   void Show(const std::vector<BlockGroupCacheItem>& groups, bool refresh);
-  Slot MakeGhost(const BlockList& group);
+  void ShowNewBlockCreateEffect(bool refresh, Vec2 position);
+  Slot CreatePreviewCopyBlockLoadAsset(const BlockList& group);
   static void Empty(Slot& slot);
 
   std::array<Slot, kSlotCount> _select;

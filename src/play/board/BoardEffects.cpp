@@ -21,6 +21,7 @@ namespace {
 constexpr Seconds kShake = 500ms;
 constexpr float kShakeStrength = 20;
 constexpr int kShakeVibrato = 20;
+constexpr int kLinesForPraise = 2;
 constexpr Seconds kBeforePraise = 500ms;
 constexpr Seconds kPraise = 1s;
 constexpr Seconds kAllClear = 1s;
@@ -68,13 +69,13 @@ void BoardEffects::PlayClearAni(const BlockClear& line, int color) {
        [angle](Skeleton& effect) { effect.SetLocalRotation(angle); });
 }
 
-Task<> BoardEffects::Celebrate(LineClear clear, Vec2 position) {
+Task<> BoardEffects::ShowComboScoreText(LineClear clear, Vec2 position) {
   ShakeScreen();
   PlaySound(MusicConfig::GetClearEffectPathByComboCnt(clear.combo));
-  Run(Parts().score.FlyScore(clear, position));
+  Run(Parts().score.ShowScore(clear, position));
   Screen().OnClearShown(clear, position);
   ShowComboEffect(clear.combo, position);
-  if (clear.Count() >= 2) {
+  if (clear.Count() >= kLinesForPraise) {
     co_await Delay(kBeforePraise);
     ShowPraise(clear);
     co_await Delay(kPraise);

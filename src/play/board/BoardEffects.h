@@ -24,7 +24,7 @@ class BoardEffects : public BoardPart {
   void PlayClearAni(const BlockClear& line, int color);
   // What follows the blocks of any clear: the shake, its sound, the flying score, the combo, then the praise
   // and the all-clear, which it waits for.
-  Task<> Celebrate(LineClear clear, Vec2 position);
+  Task<> ShowComboScoreText(LineClear clear, Vec2 position);
   void Clear();
 
  private:

@@ -1,6 +1,7 @@
 #include "play/board/BoardPart.h"
 
 #include "framework/audio/AudioManager.h"
+#include "framework/ui/UIManager.h"
 #include "play/board/BoardScreen.h"
 
 namespace tavinore {
@@ -21,6 +22,10 @@ void BoardPart::Run(Task<> task) const {
 }
 void BoardPart::PlaySound(std::string_view path) {
   AudioManager::Instance().PlayEffect(path);
+}
+
+bool BoardPart::IsDialogShown() {
+  return !UIManager::Instance().GetScriptListByLayer(UILayer::Dialog).empty();
 }
 
 }  // namespace tavinore

@@ -26,6 +26,7 @@ class BoardPart : public CompBase {
   // Runs beside the caller, and ends with the game.
   void Run(Task<> task) const;
   static void PlaySound(std::string_view path);
+  static bool IsDialogShown();
 
  private:
   BoardScreen& _screen;

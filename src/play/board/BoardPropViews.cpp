@@ -17,7 +17,7 @@ constexpr float kBoltReach = 449 / 1.25F;
 
 }  // namespace
 
-void BoardPropViews::ShowAll() {
+void BoardPropViews::ShowGameItems() {
   for (const BlockGameItem& item : Logic().Props().All()) Show(item);
 }
 
@@ -62,10 +62,15 @@ void BoardPropViews::Show(const BlockGameItem& item) {
   Parts().preview.Update();
 }
 
-void BoardPropViews::ShowCovered(const std::vector<Block>& cells) {
+void BoardPropViews::ShowCopyPropPreviewAni(const std::vector<Block>& cells) {
   for (const Block cell : kAllBlocks) {
-    if (auto& view = _gameItemMap[cell.Index()])
-      std::ranges::count(cells, cell) > 0 ? view->OnPreview() : view->OnIdle();
+    std::optional<GamePropItem>& view = _gameItemMap[cell.Index()];
+    if (!view) continue;
+    if (std::ranges::count(cells, cell) > 0) {
+      view->OnPreview();
+    } else {
+      view->OnIdle();
+    }
   }
 }
 

@@ -16,11 +16,11 @@ class BoardPropViews : public BoardPart {
   using BoardPart::BoardPart;
 
   // All at once, for a resumed game.
-  void ShowAll();
+  void ShowGameItems();
   // Brings the newest prop of that type that has no view yet. False when there is none, or play is held up.
   bool PopGamePropItem(BlockGameItemType type);
   // The props under these cells stir, and the others rest.
-  void ShowCovered(const std::vector<Block>& cells);
+  void ShowCopyPropPreviewAni(const std::vector<Block>& cells);
   void HideGameItem(Block cell);
   void ClearGameItems();
 

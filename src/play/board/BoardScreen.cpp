@@ -7,8 +7,8 @@
 #include "framework/TimerManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
-#include "normal/popups/UIGamePause.h"
 #include "play/board/BoardParts.h"
+#include "play/popups/UIGamePause.h"
 
 namespace tavinore {
 namespace {
@@ -51,8 +51,7 @@ void BoardScreen::OnShow() {
       _traits.frostTimer, kFrostPeriod, [this] { _parts->freeze.RefreshFreezeBlockEffect(); },
       TimerManager::kRepeat);
   ClearScene();
-  GameData stored = _logic.StoredGame();
-  stored.start ? LoadGameCache(std::move(stored)) : StartGame();
+  LoadCache();
 }
 
 void BoardScreen::OnHide() {
@@ -69,36 +68,56 @@ void BoardScreen::RefreshText() {
 void BoardScreen::AddEventListener() {
   BoardParts& parts = *_parts;
   ListenWhileShown(Events::Block_Down, [&parts](const BlockList& group) { parts.move.OnBlockDown(group); });
-  ListenWhileShown(Events::Preview_Block_Down,
-                   [&parts](const BlockPreviewList& preview) { parts.preview.Show(preview.blockList); });
+  ListenWhileShown(Events::Preview_Block_Down, [&parts](const BlockPreviewList& preview) {
+    parts.preview.DealPreview(preview.blockList);
+  });
   ListenWhileShown(Events::Tip_Block_Down,
                    [&parts](const std::vector<Block>& cells) { parts.preview.ShowTip(cells); });
-  ListenWhileShown(Events::Game_Replay, [this] {
-    SettleMoves();
-    if (_logic.Data().start) _logic.GameEnd(false);
-    ReplayGame();
-  });
-  ListenWhileShown(Events::Game_Finish, [this] {
-    if (_gameState == GameState::Wait_Start) ReplayGame();
-  });
-  ListenWhileShown(Events::Game_Revive, [this] {
-    if (_logic.Data().start) RunInGame(_parts->gameOver.Revive());
-  });
+  ListenWhileShown(Events::Game_Replay, [this] { OnReplay(); });
+  ListenWhileShown(Events::Game_Finish, [this] { OnGameFinish(); });
+  ListenWhileShown(Events::Game_Revive, [this] { OnRevive(); });
   ListenWhileShown(Events::Game_End, [&parts] { parts.gameOver.GameEnd(); });
   ListenWhileShown(Events::Update_Prop_Cnt, [&parts] { parts.refresh.UpdateRefreshBtn(); });
-  ListenWhileShown(Events::Use_Prop_Success, [&parts](int propid) {
-    if (propid == PropId::RefreshPropId) parts.refresh.OnUseRefresh();
-  });
-  ListenWhileShown(Events::Update_GameRank_Process, [this](RankUpdateType type) {
-    RankBar& bar = _parts->rankBar;
-    bar.ShowSelfRank();
-    if (type == RankUpdateType::Game) bar.SlideMarkers();
-    if (type == RankUpdateType::GameStart) {
-      bar.ClearMarkers();
-      AddMarkers();
-    }
-    UpdateGameRank(type);
-  });
+  ListenWhileShown(Events::Use_Prop_Success, [this](int propid) { OnUsePropSuccess(propid); });
+  ListenWhileShown(Events::Update_GameRank_Process, [this](RankUpdateType type) { OnUpdateGameRank(type); });
+}
+
+void BoardScreen::OnReplay() {
+  SettleMoves();
+  if (_logic.Data().start) _logic.GameEnd(false);
+  ReplayGame();
+}
+
+void BoardScreen::OnGameFinish() {
+  if (_gameState == GameState::Wait_Start) ReplayGame();
+}
+
+void BoardScreen::OnRevive() {
+  if (_logic.Data().start) RunInGame(_parts->gameOver.Revive());
+}
+
+void BoardScreen::OnUsePropSuccess(int propid) {
+  if (propid == PropId::RefreshPropId) _parts->refresh.OnUseRefresh();
+}
+
+void BoardScreen::OnUpdateGameRank(RankUpdateType type) {
+  RankBar& bar = _parts->rankBar;
+  bar.ShowSelfRank();
+  if (type == RankUpdateType::Game) bar.SlideMarkers();
+  if (type == RankUpdateType::GameStart) {
+    bar.ClearMarkers();
+    AddMarkers();
+  }
+  UpdateGameRank(type);
+}
+
+void BoardScreen::LoadCache() {
+  GameData stored = _logic.StoredGame();
+  if (stored.start) {
+    LoadGameCache(std::move(stored));
+  } else {
+    StartGame();
+  }
 }
 
 void BoardScreen::StartGame() {
@@ -114,7 +133,7 @@ void BoardScreen::LoadGameCache(GameData data) {
   _logic.LoadCacheGameData(std::move(data));
   _logic.GameContinue();
   _parts->board.Repaint();
-  _parts->props.ShowAll();
+  _parts->props.ShowGameItems();
   _parts->slots.ShowWaitingGroups();
   InitLayer();
   RunInGame(_parts->move.FinishInterrupted());
@@ -148,7 +167,7 @@ void BoardScreen::ClearScene() {
   OnClearScene();
   GameAlgorithm::Instance().Clear();
   _logic.ClearGameData();
-  _parts->preview.Restore();
+  _parts->preview.PreviewRestore();
   _parts->slots.ClearBlock();
   _parts->props.ClearGameItems();
   _parts->rankBar.ClearMarkers();
@@ -175,11 +194,15 @@ Ref<Node> BoardScreen::GetBlockGroupTrans(bool active, int index) const {
 void BoardScreen::OnGroupLifted() {
   _parts->preview.ShowTip({});
   // The last move may still be collecting energy. Its turn must be over before the next one is aimed.
-  _parts->freeze.SpendPlayedTurn();
+  _parts->freeze.DoFreezeStep();
 }
 
 void BoardScreen::ShowRankRootInGame(bool inGame, const Ref<Node>& parent) {
-  inGame ? _parts->rankBar.TakeBack() : _parts->rankBar.LendTo(parent);
+  if (inGame) {
+    _parts->rankBar.TakeBack();
+  } else {
+    _parts->rankBar.LendTo(parent);
+  }
 }
 
 bool BoardScreen::MayLeave() const {

@@ -105,6 +105,13 @@ class BoardScreen : public UIBase, public GroupHost {
  private:
   bool MayLeave() const;
   void AddEventListener();
+  void OnReplay();
+  void OnGameFinish();
+  void OnRevive();
+  void OnUsePropSuccess(int propid);
+  void OnUpdateGameRank(RankUpdateType type);
+
+  void LoadCache();
   void StartGame();
   void LoadGameCache(GameData data);
   void ReplayGame();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/board/Block.h"
+#include "engine/view/UIEffectMapBlock.h"
 #include "engine/view/UIMapBlock.h"
 
 namespace tavinore {

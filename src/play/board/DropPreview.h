@@ -16,13 +16,17 @@ class DropPreview : public BoardPart {
   using BoardPart::BoardPart;
 
   // In place of the last preview. A group without cells shows nothing.
-  void Show(const BlockList& group);
-  void Restore() { Show({}); }
+  void DealPreview(const BlockList& group);
+  void PreviewRestore() { DealPreview({}); }
   // When the rules or the props have changed under a group that is held still.
-  void Update() { Show(BlockList(_shown)); }
+  void Update() { DealPreview(BlockList(_shown)); }
   void ShowTip(const std::vector<Block>& cells);
 
  private:
+  // Stirs the energy icon while the group covers energy props, and gives their sum.
+  int PreviewEnergy(const BlockList& group);
+  void PreviewClearEffect(const BlockList& group, const BlockClearList& lines);
+  void ClearPreviewScore();
   void PreviewScore(const BlockList& group, const BlockClearList& lines);
   bool WouldEndTheGame(const BlockList& group, bool canCopy, int addEnergy) const;
   void ShowDieTime(bool show);

@@ -16,6 +16,11 @@ namespace {
 // Each segment's share of the bar, in percent.
 constexpr std::array<float, 9> kSegments{15, 2, 12, 2, 38, 2, 12, 2, 15};
 constexpr Seconds kGlide = 200ms;
+constexpr Seconds kPop = 200ms;
+constexpr Seconds kSettle = 100ms;
+constexpr float kTurnsStartScale = 0.5F;
+constexpr float kTurnsPopScale = 1.2F;
+constexpr float kGainPopScale = 1.5F;
 
 struct Spark {
   Vec2 scatter;  // In world units.
@@ -35,10 +40,10 @@ void EnergyBar::ShowRecord() {
   sp_frost->SetActive(false);
   UpdateProcessValue(Percent());
   UpdateEnergyIcon(GameEnergyState::Static);
-  Update();
+  UpdateEnergyLayer();
 }
 
-void EnergyBar::Update() {
+void EnergyBar::UpdateEnergyLayer() {
   txt_energy->SetText(fmt::format("{0}/{1}", Data().energy, Data().maxEnergy));
   go_process->TweenValue(_nowProcess, Percent(), kGlide,
                          [this](double value) { UpdateProcessValue(static_cast<float>(value)); });
@@ -57,14 +62,17 @@ void EnergyBar::UpdateProcessValue(float value) {
 void EnergyBar::UpdateFreezeLayer() {
   const bool inFreeze = Data().inFreeze;
   if (inFreeze && !go_freezeEnergy->IsActive()) {
-    go_freezeEnergy->Scale(1.2F, 200ms).From(0.5F).Then(1, 100ms).SetEase(Ease::Linear);
+    go_freezeEnergy->Scale(kTurnsPopScale, kPop)
+        .From(kTurnsStartScale)
+        .Then(1, kSettle)
+        .SetEase(Ease::Linear);
     sp_frost->SetActive(true);
     sp_frost->Play("show");
   } else if (!inFreeze && go_freezeEnergy->IsActive()) {
     sp_frost->Play("thaw");
-  sp_frost->OnComplete([frost = sp_frost](const Clip& clip) {
-    if (clip.Name() == "thaw") frost->SetActive(false);
-  });
+    sp_frost->OnComplete([frost = sp_frost](const Clip& clip) {
+      if (clip.Name() == "thaw") frost->SetActive(false);
+    });
   }
   go_energy->SetActive(!inFreeze);
   go_freezeEnergy->SetActive(inFreeze);
@@ -90,14 +98,18 @@ void EnergyBar::UpdateEnergyIcon(GameEnergyState state) {
     case GameEnergyState::Down: sp_energy->Play("show1"); break;
     case GameEnergyState::Get:
       sp_energy->Play("show2");
-      txt_energy->Scale(1.5F, 200ms).From(1).Then(1, 100ms);
+      txt_energy->Scale(kGainPopScale, kPop).From(1).Then(1, kSettle);
       break;
   }
 }
 
-Task<> EnergyBar::AddEnergyByGet(int addEnergy, Vec2 from) {
+Task<> EnergyBar::ShowEnergyFlyAni(Vec2 from) {
   for (const Spark& spark : kSparks) Run(ShowEnergyFly(from, spark.scatter, spark.flight));
   co_await Delay(kScatter + kSparks.back().flight);
+}
+
+Task<> EnergyBar::AddEnergyByGet(int addEnergy, Vec2 from) {
+  co_await ShowEnergyFlyAni(from);
   PlaySound(MusicConfig::Audio_EnergyGet);
   Logic().PayEnergy(addEnergy);
   UpdateEnergyIcon(GameEnergyState::Get);

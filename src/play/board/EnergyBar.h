@@ -17,7 +17,7 @@ class EnergyBar : public BoardPart {
   // At once, for a new or resumed game.
   void ShowRecord();
   // The bar glides to the record's energy, and the freeze display follows the record.
-  void Update();
+  void UpdateEnergyLayer();
   void UpdateEnergyIcon(GameEnergyState state);
   void ShowDanger(bool danger);
   // Owed energy flies in from a world position, and is paid as it lands.
@@ -28,6 +28,7 @@ class EnergyBar : public BoardPart {
   void UpdateProcessValue(float value);
   void UpdateFreezeLayer();
   void UpdateFrame();
+  Task<> ShowEnergyFlyAni(Vec2 from);
   Task<> ShowEnergyFly(Vec2 pos, Vec2 diffPos, Seconds dt);
 
   float _nowProcess = 0;

@@ -17,8 +17,17 @@ constexpr int kLinesOfABigSweep = 5;
 }  // namespace
 
 void FreezeSequence::CheckFreeze(bool mayStart) {
-  if (_turnPlayed) return SpendPlayedTurn();
-  if (!Data().inFreeze) mayStart&& Logic().IsBarFull() ? StartFreeze() : Parts().score.CheckMaxScore();
+  if (_turnPlayed) {
+    DoFreezeStep();
+    return;
+  }
+  if (!Data().inFreeze) {
+    if (mayStart && Logic().IsBarFull()) {
+      StartFreeze();
+    } else {
+      Parts().score.CheckMaxScore();
+    }
+  }
   ShowRecord();
 }
 
@@ -29,27 +38,29 @@ void FreezeSequence::StartFreeze() {
   Screen().OnFreezeStart(extended);
 }
 
-void FreezeSequence::SpendPlayedTurn() {
+void FreezeSequence::DoFreezeStep() {
   if (!std::exchange(_turnPlayed, false)) return;
   if (Logic().NextFreeze()) {
     Logic().EndFreeze();
-    SweepFullLines(true);
+    ResultFreezeScore(true);
   }
   Logic().SaveGameData();
   ShowRecord();
 }
 
 void FreezeSequence::ShowRecord() {
-  Parts().energy.Update();
+  Parts().energy.UpdateEnergyLayer();
   Parts().refresh.UpdateRefreshBtn();
 }
 
-void FreezeSequence::SweepFullLines(bool endsFreeze) {
+void FreezeSequence::ResultFreezeScore(bool endsFreeze) {
   Parts().board.LingerAsTheyAre(CellsOf(GameAlgorithm::Instance().CanClear()));
-  if (std::optional<LineClear> clear = Logic().ClearFullLines(endsFreeze))
-    return Run(OnFreezeClear(std::move(*clear)));
-  PlaySound(MusicConfig::Audio_DiamondNoClear);
-  Parts().score.CheckMaxScore();
+  if (std::optional<LineClear> clear = Logic().ClearFullLines(endsFreeze)) {
+    Run(OnFreezeClear(std::move(*clear)));
+  } else {
+    PlaySound(MusicConfig::Audio_DiamondNoClear);
+    Parts().score.CheckMaxScore();
+  }
 }
 
 Task<> FreezeSequence::OnFreezeClear(LineClear clear) {
@@ -58,7 +69,7 @@ Task<> FreezeSequence::OnFreezeClear(LineClear clear) {
   PlaySound(clear.Count() >= kLinesOfABigSweep ? MusicConfig::Audio_Freeze_End5
                                                : MusicConfig::Audio_Freeze_End);
   co_await ShowFreezeClearAni(clear.lines);
-  co_await Parts().effects.Celebrate(clear, position);
+  co_await Parts().effects.ShowComboScoreText(clear, position);
   Parts().surprise.CheckSurpriseGet(CellsOf(clear.lines));
   Parts().score.CheckMaxScore();
 }

@@ -13,11 +13,12 @@ class FreezeSequence : public BoardPart {
 
   // A turn is spent only for a drop that was made in the freeze, and only once.
   void OnTurnPlayed() { _turnPlayed = true; }
-  void SpendPlayedTurn();
+  // Spends the turn that was played, if one was; the last one ends the freeze.
+  void DoFreezeStep();
   // After a gain of energy: spends a played turn, or starts a freeze if the bar is full and `mayStart`.
   void CheckFreeze(bool mayStart);
   // The board loses its full lines at once; the screen follows.
-  void SweepFullLines(bool endsFreeze);
+  void ResultFreezeScore(bool endsFreeze);
   void RefreshFreezeBlockEffect();
 
  private:

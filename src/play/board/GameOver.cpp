@@ -8,9 +8,9 @@
 #include "engine/view/BlockGameConfig.h"
 #include "framework/resources/ResManager.h"
 #include "framework/ui/UIManager.h"
-#include "normal/popups/UIGameDie.h"
 #include "platform/particles/Particles.h"
 #include "play/board/BoardParts.h"
+#include "play/popups/UIGameDie.h"
 #include "services/effects/EffectCallback.h"
 
 namespace tavinore {
@@ -44,7 +44,10 @@ Task<> GameOver::CheckDie(bool pause) {
   if (pause) co_await DelayFrame(kFramesAfterEffect);
   co_await UntilUndisturbed();
   if (screen.TakesOverWhenStuck()) co_return;
-  if (!Logic().CanShowVideoAd()) co_return GameEnd();
+  if (!Logic().CanShowVideoAd()) {
+    GameEnd();
+    co_return;
+  }
 
   screen.SetPhase(GameState::Wait_Revive);
   co_await DelayFrame(kFramesBeforeOffer);
@@ -56,7 +59,7 @@ Task<> GameOver::CheckDie(bool pause) {
 Wait GameOver::UntilUndisturbed() const {
   return WaitUntil([this] {
     const bool wheelIsNext = Parts().surprise.IsOpening() && Screen().Phase() != GameState::Wait_Revive;
-    return !wheelIsNext && UIManager::Instance().GetScriptListByLayer(UILayer::Dialog).empty();
+    return !wheelIsNext && !IsDialogShown();
   });
 }
 
@@ -85,12 +88,15 @@ Task<> GameOver::ReviveBooom() {
   parts.surprise.CheckSurpriseGet(blast);
   for (int depth = DepthOf(blast.front()); depth >= DepthOf(blast.back()); --depth) {
     for (const Block cell : blast) {
-      if (DepthOf(cell) != depth) continue;
-      parts.effects.Play(BlockGameConfig::BlockClearPrefab, parts.board.GetMapItemPos(cell), "boom_show");
-      parts.board.Release(cell);
+      if (DepthOf(cell) == depth) CreateBooom(cell);
     }
     co_await Delay(kReviveRingStep);
   }
+}
+
+void GameOver::CreateBooom(Block cell) {
+  Parts().effects.Play(BlockGameConfig::BlockClearPrefab, Parts().board.GetMapItemPos(cell), "boom_show");
+  Parts().board.Release(cell);
 }
 
 void GameOver::CreateBooomEffect() {
@@ -119,14 +125,18 @@ Task<> GameOver::ShowEndGameAnimation() {
   Parts().props.ClearGameItems();
   for (int depth = 0; depth < kBoardSize / 2; ++depth) {
     for (const Block cell : kAllBlocks) {
-      if (DepthOf(cell) != depth || GameAlgorithm::Instance().CheckExistColor(cell)) continue;
-      Parts().board.Linger(cell, RandUtils::GetRandomInt(BlockColor::Green, BlockColor::Yellow));
-      Parts().board.Grow(cell, kEndRingStep);
+      if (DepthOf(cell) == depth) ShowEndMap(cell);
     }
     co_await Delay(kEndRingStep);
   }
   co_await DelayFrame(kFramesBeforeResult);
   Screen().ShowResult();
+}
+
+void GameOver::ShowEndMap(Block cell) {
+  if (GameAlgorithm::Instance().CheckExistColor(cell)) return;
+  Parts().board.Linger(cell, RandUtils::GetRandomInt(BlockColor::Green, BlockColor::Yellow));
+  Parts().board.Grow(cell, kEndRingStep);
 }
 
 }  // namespace tavinore

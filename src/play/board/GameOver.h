@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/board/Block.h"
 #include "play/board/BoardPart.h"
 
 namespace tavinore {
@@ -20,8 +21,11 @@ class GameOver : public BoardPart {
  private:
   Wait UntilUndisturbed() const;
   Task<> ReviveBooom();
+  void CreateBooom(Block cell);
   void CreateBooomEffect();
   Task<> ShowEndGameAnimation();
+  // An empty cell fills with a block that is only shown.
+  void ShowEndMap(Block cell);
 
   bool _reviving = false;
 };

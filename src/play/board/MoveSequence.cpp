@@ -15,11 +15,13 @@ constexpr int kFlashFrames = 5;
 }  // namespace
 
 void MoveSequence::OnBlockDown(const BlockList& group) {
-  Parts().preview.Restore();
+  Parts().preview.PreviewRestore();
   if (group.blocks.empty()) return;
-  std::optional<Drop> drop = Logic().Place(group);
-  if (!drop) return LogManager::Instance().Log("OnBlockDown _algorithm.Down Error");
-  Run(Play(std::move(*drop)));
+  if (std::optional<Drop> drop = Logic().Place(group)) {
+    Run(Play(std::move(*drop)));
+  } else {
+    LogManager::Instance().Log("OnBlockDown _algorithm.Down Error");
+  }
 }
 
 Task<> MoveSequence::Play(Drop drop) {
@@ -30,7 +32,11 @@ Task<> MoveSequence::Play(Drop drop) {
 
   PlaySound(MusicConfig::Audio_Put_Success);
   parts.score.CountUp();
-  copy ? parts.slots.HoldForCopy(group) : parts.slots.Remove(group.index);
+  if (copy) {
+    parts.slots.HoldForCopy(group);
+  } else {
+    parts.slots.Remove(group.index);
+  }
   parts.energy.UpdateEnergyIcon(GameEnergyState::Down);
   for (const Block cell : group.blocks) {
     parts.props.HideGameItem(cell);
@@ -69,11 +75,11 @@ Task<> MoveSequence::OnClear(LineClear clear, int color, Vec2 position) {
     for (const Block cell : line.blocks) parts.board.Release(cell);
     parts.effects.PlayClearAni(line, color);
   }
-  co_await parts.effects.Celebrate(clear, position);
+  co_await parts.effects.ShowComboScoreText(clear, position);
 }
 
 void MoveSequence::Settle() {
-  Parts().freeze.SpendPlayedTurn();
+  Parts().freeze.DoFreezeStep();
   for (const Drop& drop : std::exchange(_inProgress, {})) {
     if (!drop.copyProps.empty()) Parts().slots.FillAround(drop.group);
   }
@@ -85,7 +91,7 @@ Task<> MoveSequence::FinishInterrupted() {
   const std::vector<Block> full = Data().inFreeze ? std::vector<Block>() : CellsOf(board.CanClear());
   if (!full.empty()) {
     const auto isFrozen = [&board](Block cell) { return board.CheckColor(cell, BlockColor::Freeze); };
-    parts.freeze.SweepFullLines(std::ranges::any_of(full, isFrozen));
+    parts.freeze.ResultFreezeScore(std::ranges::any_of(full, isFrozen));
   }
   if (Logic().IsBarFull()) parts.freeze.CheckFreeze(true);
   parts.slots.CheckCreateNewBlock();

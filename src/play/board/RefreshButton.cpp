@@ -26,6 +26,8 @@ constexpr Look kDanger{BlockGameConfig::GameDieRefreshBtnSprite_Up,
 constexpr Vec2 kCountRaised{50, 10};
 constexpr Vec2 kCountSunk{50, 0};
 constexpr Seconds kDangerPulse = 600ms;
+constexpr float kPulseSmallest = 0.9F;
+constexpr float kPulseLargest = 1.1F;
 constexpr Seconds kTip = 1s;
 
 }  // namespace
@@ -48,7 +50,10 @@ void RefreshButton::ShowDanger(bool danger) {
   go_refresh->KillTweens();
   go_refresh->SetLocalScale(1);
   if (danger)
-    go_refresh->Scale(1.1F, kDangerPulse).From(0.9F).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
+    go_refresh->Scale(kPulseLargest, kDangerPulse)
+        .From(kPulseSmallest)
+        .SetEase(Ease::Linear)
+        .SetLoops(kForever, LoopType::Yoyo);
   UpdateRefreshBtn();
 }
 
@@ -74,7 +79,7 @@ void RefreshButton::OnBtnRefresh() {
 void RefreshButton::OnUseRefresh() {
   Logic().UsePropSuccess(PropId::RefreshPropId);
   Parts().slots.CreateNewBlock(true);
-  Parts().preview.Restore();
+  Parts().preview.PreviewRestore();
   Run(Parts().gameOver.CheckDie(true));
 }
 

@@ -20,11 +20,17 @@ constexpr Seconds kLabelBeat = 200ms;
 constexpr Seconds kLabelSwell = 500ms;
 constexpr Seconds kLabelFlight = 800ms;
 constexpr Seconds kFreezeLabelFlight = 600ms;
+constexpr float kLabelScale = 1.2F;
+constexpr float kFreezeLabelScale = 1.5F;
+constexpr float kLabelLandingScale = 0.5F;
+constexpr float kComboPopScale = 1.2F;
+constexpr Seconds kComboPop = 200ms;
+constexpr Seconds kComboSettle = 100ms;
 constexpr int kNewBestText = 110008;
 
 Task<> FlyHome(std::string_view path, Ref<Node> label, Ref<Node> counter, Seconds flight) {
   label->Move(counter->WorldPosition(), flight).SetEase(Ease::InBack);
-  label->Scale(0.5F, flight).SetDelay(kLabelBeat).SetEase(Ease::Linear);
+  label->Scale(kLabelLandingScale, flight).SetDelay(kLabelBeat).SetEase(Ease::Linear);
   co_await Delay(flight);
   PoolManager::Instance().PushObject(path, label);
 }
@@ -52,7 +58,7 @@ void ScoreBoard::UpdateCombo() {
   const int combo = Data().comboData._comboCnt;
   img_combo->SetActive(combo > 1);
   txt_comboCnt->SetText(fmt::format("x{0}", combo));
-  img_combo->Scale(1.2F, 200ms).Then(1, 100ms);
+  img_combo->Scale(kComboPopScale, kComboPop).Then(1, kComboSettle);
 }
 
 void ScoreBoard::CheckMaxScore() {
@@ -73,14 +79,18 @@ Ref<Node> ScoreBoard::CreateLabel(std::string_view path, int number, Vec2 positi
   return label;
 }
 
+Ref<Node> ScoreBoard::CreateScore(int score, Vec2 position, float alpha) {
+  return CreateLabel(BlockGameConfig::ScorePrefab, score, position, alpha);
+}
+
 Task<> ScoreBoard::FlyLabel(std::string_view path, Ref<Node> label, Ref<Node> counter) {
-  label->Scale(1.2F, kLabelSwell).SetEase(Ease::Linear);
+  label->Scale(kLabelScale, kLabelSwell).SetEase(Ease::Linear);
   co_await Delay(kLabelBeat);
   co_await FlyHome(path, label, counter, kLabelFlight);
 }
 
-Task<> ScoreBoard::FlyFreezeLabel(Ref<Node> label) {
-  label->Scale(1.5F, kLabelBeat).Then(1, kLabelBeat).SetEase(Ease::Linear);
+Task<> ScoreBoard::ShowFreezeText(Ref<Node> label) {
+  label->Scale(kFreezeLabelScale, kLabelBeat).Then(1, kLabelBeat).SetEase(Ease::Linear);
   co_await Delay(2 * kLabelBeat);
   co_await FlyHome(BlockGameConfig::ScorePrefab, label, txt_score, kFreezeLabelFlight);
   co_await SkeletalAnimManager::Instance().CreateAnimation(
@@ -88,10 +98,10 @@ Task<> ScoreBoard::FlyFreezeLabel(Ref<Node> label) {
       tran_fireScore->WorldPosition());
 }
 
-Task<> ScoreBoard::FlyScore(LineClear clear, Vec2 position) {
+Task<> ScoreBoard::ShowScore(LineClear clear, Vec2 position) {
   const Vec2 rise{0, Screen().Style().RiseOf(clear)};
-  const Ref<Node> label = CreateLabel(BlockGameConfig::ScorePrefab, clear.shownScore, position + rise);
-  co_await (clear.endsFreeze ? FlyFreezeLabel(label)
+  const Ref<Node> label = CreateScore(clear.shownScore, position + rise);
+  co_await (clear.endsFreeze ? ShowFreezeText(label)
                              : FlyLabel(BlockGameConfig::ScorePrefab, label, txt_score));
   Logic().PayScore(clear.score);
   CountUp(clear.Count());

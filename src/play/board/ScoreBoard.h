@@ -22,14 +22,15 @@ class ScoreBoard : public BoardPart {
 
   // A label from that view's pool, showing a number at a world position.
   Ref<Node> CreateLabel(std::string_view path, int number, Vec2 position, float alpha = 1);
+  Ref<Node> CreateScore(int score, Vec2 position, float alpha = 1);
   // Swells, flies to the counter and returns to its pool.
   static Task<> FlyLabel(std::string_view path, Ref<Node> label, Ref<Node> counter);
   // The clear's score flies to the counter, and is paid as it lands.
-  Task<> FlyScore(LineClear clear, Vec2 position);
+  Task<> ShowScore(LineClear clear, Vec2 position);
   void RemoveLabels();
 
  private:
-  Task<> FlyFreezeLabel(Ref<Node> label);
+  Task<> ShowFreezeText(Ref<Node> label);
 
   int _shownScore = 0;
   Ref<Text> txt_score = Find<Text>("@txt_score");

@@ -30,10 +30,12 @@ SurpriseLuckyManager& Wheel() {
 }  // namespace
 
 SurpriseTrigger::SurpriseTrigger(BoardScreen& screen) : BoardPart(screen) {
-  GuiExtension::AddClickEvent(btn_lucky, [this] {
-    if (Screen().CheckGame() && !GuideManager::Instance().InAllGuide())
-      UIManager::Instance().ShowUI<UISurpriseLucky>();
-  });
+  GuiExtension::AddClickEvent(btn_lucky, [this] { OnBtnLucky(); });
+}
+
+void SurpriseTrigger::OnBtnLucky() {
+  if (Screen().CheckGame() && !GuideManager::Instance().InAllGuide())
+    UIManager::Instance().ShowUI<UISurpriseLucky>();
 }
 
 bool SurpriseTrigger::IsQuiet() const {
@@ -66,8 +68,7 @@ Task<> SurpriseTrigger::Open() {
   Parts().slots.CancelDrag();
   co_await Delay(kBeforeDialog);
   co_await WaitUntil([this] {
-    return Screen().Phase() != GameState::Wait_Revive && !Parts().gameOver.IsReviving() &&
-           UIManager::Instance().GetScriptListByLayer(UILayer::Dialog).empty();
+    return Screen().Phase() != GameState::Wait_Revive && !Parts().gameOver.IsReviving() && !IsDialogShown();
   });
   co_await UIManager::Instance().ShowUI<UISurpriseLucky>();
   Wheel().Trigger();
@@ -91,7 +92,10 @@ void SurpriseTrigger::UpdateSurpriseLucky() {
 }
 
 void SurpriseTrigger::UpdateLuckyTime() {
-  if (!Wheel().ExistLuckyTime()) return UpdateSurpriseLucky();
+  if (!Wheel().ExistLuckyTime()) {
+    UpdateSurpriseLucky();
+    return;
+  }
   const TimeUtils::TimeParts left(TimeUtils::GetDiffTimeSpan(Wheel().GetLuckyInfo().endTime));
   txt_luckyTime->SetText(
       Localized(kTimeLeftText, TimeUtils::TwoDigits(left.minutes), TimeUtils::TwoDigits(left.seconds)));

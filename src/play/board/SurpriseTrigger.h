@@ -24,6 +24,7 @@ class SurpriseTrigger : public BoardPart {
   void UpdateSurpriseLucky();
 
  private:
+  void OnBtnLucky();
   bool IsQuiet() const;
   Task<> Open();
   void UpdateLuckyTime();

@@ -3,12 +3,12 @@
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/utils/StringUtils.h"
+#include "engine/ladder/GameRankConfig.h"
 
 namespace tavinore {
 namespace {
 
 constexpr int kMeText = 100031;
-constexpr int kNameWidth = 8;
 
 constexpr float kStampFrom = 5;
 constexpr Seconds kStampTime = 400ms;
@@ -23,7 +23,7 @@ void UIGameResultSelfItem::SetData(const LadderRow& player, int place) {
   const PlayerInfoManager& profile = PlayerInfoManager::Instance();
   img_head->SetNativeSprite(HeadSpritePath(profile.GetHead()));
   txt_me->SetText(Localized(kMeText));
-  txt_selfName->SetText(StringUtils::DealNickName(profile.GetName(), kNameWidth));
+  txt_selfName->SetText(GameRankConfig::ShortName(profile.GetName()));
   txt_selfRank->SetText(QuickUtils::GetRankName(place));
   txt_selfScore->SetNumber(player.score);
 }
@@ -47,7 +47,10 @@ void UIGameResultSelfItem::Rest() {
 }
 
 void UIGameResultItem::SetData(const LadderRow& player, int place, bool showSelf) {
-  if (player.self && !showSelf) return Root()->SetActive(false);
+  if (player.self && !showSelf) {
+    Root()->SetActive(false);
+    return;
+  }
   Root()->SetAlpha(player.show ? 1 : 0);
   _self.Root()->SetActive(player.self);
   img_other->SetActive(player.show && !player.self);
@@ -57,7 +60,7 @@ void UIGameResultItem::SetData(const LadderRow& player, int place, bool showSelf
   } else if (player.show) {
     img_otherHead->SetNativeSprite(HeadSpritePath(player.head));
     txt_otherRank->SetText(QuickUtils::GetRankName(place));
-    txt_otherName->SetText(StringUtils::DealNickName(player.name, kNameWidth));
+    txt_otherName->SetText(GameRankConfig::ShortName(player.name));
     txt_otherScore->SetNumber(player.score);
   }
 }

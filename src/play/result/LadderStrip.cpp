@@ -42,7 +42,7 @@ void LadderStrip::Reset() {
   es_rank->SetLayoutEnabled(true);
 }
 
-Task<> LadderStrip::Show(LadderStanding ladder) {
+Task<> LadderStrip::UpdateRank(LadderStanding ladder) {
   _scroll.SetPlayerList(ladder);
   _scroll.ShowSelf = !ladder.newBest;
   es_rank->Reload();

@@ -13,7 +13,7 @@ class LadderStrip : public CompBase {
   // Empties the strip, and undoes whatever a show that was cut short left behind.
   void Reset();
   // Plays the climb on a strip that was reset; afterwards the player may scroll it.
-  Task<> Show(LadderStanding ladder);
+  Task<> UpdateRank(LadderStanding ladder);
   // For a change of the profile.
   void RefreshCards() { es_rank->RefreshActive(); }
 

@@ -32,7 +32,7 @@ constexpr Seconds kAfterButton = 200ms;
 
 ResultScreen::ResultScreen(std::string_view resName)
     : UIBase(UILayer::Dialog, resName),
-      _chain({.showLadder = [this](LadderStanding ladder) { return _ladder->Show(std::move(ladder)); },
+      _chain({.showLadder = [this](LadderStanding ladder) { return _ladder->UpdateRank(std::move(ladder)); },
               .flyScore = [this](int score) { return FlyScoreAni(score); },
               .updateLevel = [this](bool up) { return _levelBar->LevelProcessUpdate(up, kLevelBarTime); },
               .showPlayButton = [this] { return ShowScoreComplete(); }}) {

@@ -41,10 +41,14 @@ void UIGameMagicTime::OnInit() {
   for (int index = 0; index < go_cards->ChildCount(); ++index) {
     _cardList.emplace_back(go_cards->Child(index), [this, index] { SelectCard(index); });
   }
-  img_eye->SetPointerHandlers({.down = [this](const PointerEvent&) { LookAtBoard(true); },
-                               .up = [this](const PointerEvent&) { LookAtBoard(false); }});
+  InitEyeListener();
   PressButton::Bind(img_choose, txt_choose, PressButton::kYellow304, [this] { OnBtnChoose(); });
   _video.Bind(img_refresh, go_refresh, PressButton::kGreen304, [this] { OnBtnRefresh(); });
+}
+
+void UIGameMagicTime::InitEyeListener() {
+  img_eye->SetPointerHandlers({.down = [this](const PointerEvent&) { LookAtBoard(true); },
+                               .up = [this](const PointerEvent&) { LookAtBoard(false); }});
 }
 
 void UIGameMagicTime::OnShow() {
@@ -84,7 +88,7 @@ void UIGameMagicTime::InitCard() {
 
 void UIGameMagicTime::SelectCard(std::optional<int> index) {
   _selectIndex = index;
-  for (int position = 0; UIMagicCardItem& card : _cardList) card.RefreshSelected(position++ == index);
+  for (int position = 0; UIMagicCardItem & card : _cardList) card.RefreshSelected(position++ == index);
 }
 
 void UIGameMagicTime::LookAtBoard(bool looking) {

@@ -9,8 +9,8 @@
 
 namespace tavinore {
 
-// Deals a hand of magic cards and has the player keep one; a rewarded ad deals again. Holding the eye shows the
-// board beneath. Only a choice closes it, or an empty hand, which uses the choice up.
+// Deals a hand of magic cards and has the player keep one; a rewarded ad deals again. Holding the eye shows
+// the board beneath. Only a choice closes it, or an empty hand, which uses the choice up.
 class UIGameMagicTime : public UIBase {
  public:
   UIGameMagicTime();
@@ -24,6 +24,7 @@ class UIGameMagicTime : public UIBase {
   void RefreshText() override;
   void OnHide() override;
 
+  void InitEyeListener();
   void InitCard();
   void SelectCard(std::optional<int> index);
   void LookAtBoard(bool looking);

@@ -20,6 +20,10 @@ constexpr Seconds kSocketInterval = 30s;
 constexpr Seconds kExpiryInterval = 10s;
 constexpr int kStageChest = 1;
 
+void CheckTreeExpired() {
+  TreeManager::Instance().CheckExpired();
+}
+
 void OnGetCollect(const std::vector<AwardItem>& items) {
   AwardManager::Instance().ShowBoxAward(kStageChest, items);
 }
@@ -37,9 +41,7 @@ void LongListenerManager::InitListener() {
   events.RegisterHandler(Events::Get_Collect_Award, this, &OnGetCollect);
   TimerManager& timers = TimerManager::Instance();
   timers.Add("checkSocket", kSocketInterval, [this] { CheckSocket(); }, TimerManager::kRepeat);
-  timers.Add(
-      "checkTreeExpired", kExpiryInterval, [] { TreeManager::Instance().CheckExpired(); },
-      TimerManager::kRepeat);
+  timers.Add("checkTreeExpired", kExpiryInterval, CheckTreeExpired, TimerManager::kRepeat);
 }
 
 void LongListenerManager::OnOpenWeekAcivity() {

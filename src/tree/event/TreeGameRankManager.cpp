@@ -87,11 +87,11 @@ void TreeGameRankManager::InitInfo() {
 }
 
 void TreeGameRankManager::InitTreeInfo() {
-  InitNpcList(TreePeriod::First(), 0);
+  InitNpcList(TreePeriod::GetFirstOpenTime(), 0);
 }
 
 void TreeGameRankManager::ResetData() {
-  InitNpcList(TreePeriod::Current(), TimeUtils::GetWeekFirstTime());
+  InitNpcList(TreePeriod::GetExpiredTime(), TimeUtils::GetWeekFirstTime());
 }
 
 void TreeGameRankManager::InitNpcList(const TreePeriod& period, std::int64_t weekStart) {
@@ -142,8 +142,8 @@ bool TreeGameRankManager::CheckUpdateAlgorithm(std::int64_t now) {
   const TreeRankConfigManager& config = TreeRankConfigManager::Instance();
   // The robots try harder the better the player stands. A ladder saved under a larger table may have no row.
   const TreeRankScoreConfDefine* pace = config.GetTreeRankScoreConfByType(GetSelfRank());
-  std::vector<int> scores(
-      _info.playerList.size());  // Every move of a pass sees the ladder as the pass found it.
+  // Every move of a pass sees the ladder as the pass found it.
+  std::vector<int> scores(_info.playerList.size());
   std::ranges::transform(_info.playerList, scores.begin(), &TreePlayer::score);
 
   bool caughtUp = true;

@@ -27,7 +27,7 @@ struct TreePlayer {
   std::int64_t lastRefreshTime = 0;
   int dailyRefreshDay = 0;  // The day of the month (UTC) of the robot's last move,
   int dailyRefreshCnt = 0;  // and its moves on that day.
-  bool rankShow = false;    // False only for the result screen's filler rows.
+  bool rankShow = false;    // True for every row of the ladder.
   JSON_FIELDS(type, name, head, score, self, showTime, lastRefreshTime, dailyRefreshDay, dailyRefreshCnt,
               rankShow)
 };

@@ -1,5 +1,5 @@
-#include "engine/ladder/RankRowView.h"
 #include "tree/event/TreeManager.h"
+#include "engine/ladder/RankRowView.h"
 
 #include <algorithm>
 #include <utility>
@@ -70,11 +70,11 @@ void TreeManager::InitInfo() {
 }
 
 void TreeManager::InitTreeInfo() {
-  StartPeriod(TreePeriod::First());
+  StartPeriod(TreePeriod::GetFirstOpenTime());
 }
 
 void TreeManager::ResetData() {
-  StartPeriod(TreePeriod::Current());
+  StartPeriod(TreePeriod::GetExpiredTime());
 }
 
 void TreeManager::StartPeriod(const TreePeriod& period) {

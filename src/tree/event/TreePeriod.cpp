@@ -22,13 +22,13 @@ TreePeriod CycleFrom(std::int64_t sunday) {
 
 }  // namespace
 
-TreePeriod TreePeriod::First() {
-  TreePeriod period = Current();
+TreePeriod TreePeriod::GetFirstOpenTime() {
+  TreePeriod period = GetExpiredTime();
   period.startTime = TimeUtils::GetTorrowTime();
   return period.startTime < period.endTime ? period : CycleFrom(period.endTime);
 }
 
-TreePeriod TreePeriod::Current() {
+TreePeriod TreePeriod::GetExpiredTime() {
   return CycleFrom(TimeUtils::GetWeekFirstTime() - (IsSecondWeek() ? kWeek : 0));
 }
 

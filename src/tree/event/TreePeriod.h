@@ -8,9 +8,9 @@ namespace tavinore {
 // first Sunday at 06:00 to the midnight that begins the next cycle.
 struct TreePeriod {
   // For a player who unlocks the event now: from tomorrow, or with the next cycle when this one ends today.
-  static TreePeriod First();
+  static TreePeriod GetFirstOpenTime();
   // The cycle that contains now.
-  static TreePeriod Current();
+  static TreePeriod GetExpiredTime();
 
   std::int64_t startTime = 0;
   std::int64_t endTime = 0;

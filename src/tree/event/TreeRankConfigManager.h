@@ -13,7 +13,7 @@ namespace tavinore {
 enum class NpcType { None, First, Catch, Water };
 inline constexpr std::array kRobotKinds{NpcType::First, NpcType::Catch, NpcType::Water};
 
-// Robots stay below the 999999 of the filler rows that frame the ladder on the result screen.
+// However long a robot goes on improving, its score keeps to six digits.
 inline constexpr int kMaxRobotScore = 999'998;
 
 // The tables of TreeRankConf.json. Loading checks that every kind of robot and every place has its rows, so

@@ -12,7 +12,9 @@
 namespace tavinore {
 namespace {
 
-const CardRule* RuleOf(int cardid) { return TreeGameConfigManager::Instance().GetCardRuleByCardId(cardid); }
+const CardRule* RuleOf(int cardid) {
+  return TreeGameConfigManager::Instance().GetCardRuleByCardId(cardid);
+}
 
 void Check(const TreeCardInfo& info) {
   Require(info.remainCardCnt >= 0 && info.cardCnt >= 1, "a count is out of range");
@@ -26,7 +28,8 @@ void Check(const TreeCardInfo& info) {
 
 void TreeCardManager::InitInfo() {
   _info = SavedRecord::Load<TreeCardInfo>(KeyConfig::TreeCard_Key, Check).value_or(TreeCardInfo{});
-  GetCanCreateLists();  // Enters the cards that may be dealt in the record, in the order of their groups.
+  // Enters the cards that may be dealt in the record, in the order of their groups.
+  for (const int group : TreeGameConfigManager::kDealGroups) GetCanCreateList(group);
 }
 
 void TreeCardManager::AddCard(int remainCard) {
@@ -34,19 +37,18 @@ void TreeCardManager::AddCard(int remainCard) {
   SaveData();
 }
 
-std::vector<CardGroupRule> TreeCardManager::GetCanCreateLists() {
-  std::vector<CardGroupRule> eligible;
-  for (const int group : TreeGameConfigManager::kDealGroups) {
-    CardGroupRule& cards = eligible.emplace_back(TreeGameConfigManager::Instance().GetCardGroupListByGroupType(group));
-    std::erase_if(cards, [this](const CardRule* card) {
-      return _info.cardCnt < card->createXunLimit || GetLimitCnt(card->cardId) >= card->addLimit;
-    });
-  }
-  return eligible;
+CardGroupRule TreeCardManager::GetCanCreateList(int cardGroupId) {
+  CardGroupRule cards = TreeGameConfigManager::Instance().GetCardGroupListByGroupType(cardGroupId);
+  std::erase_if(cards, [this](const CardRule* card) {
+    return _info.cardCnt < card->createXunLimit || GetLimitCnt(card->cardId) >= card->addLimit;
+  });
+  return cards;
 }
 
 const std::vector<int>& TreeCardManager::CreateNewCard() {
-  _info.cardList = TreeGameConfigManager::CreateCardList(GetCanCreateLists());
+  std::vector<CardGroupRule> eligible;
+  for (const int group : TreeGameConfigManager::kDealGroups) eligible.push_back(GetCanCreateList(group));
+  _info.cardList = TreeGameConfigManager::CreateCardList(eligible);
   SaveData();
   return _info.cardList;
 }
@@ -94,6 +96,8 @@ void TreeCardManager::Reset() {
   SaveData();
 }
 
-void TreeCardManager::SaveData() const { SavedRecord::Save(KeyConfig::TreeCard_Key, _info, "SaveCardData:"); }
+void TreeCardManager::SaveData() const {
+  SavedRecord::Save(KeyConfig::TreeCard_Key, _info, "SaveCardData:");
+}
 
 }  // namespace tavinore

@@ -16,8 +16,8 @@ struct TreeCardInfo {
   JSON_FIELDS(remainCardCnt, cardCnt, addLimitMap, cardList)
 };
 
-// The magic cards of the running tree game: the choices that the player has earned, the hand on offer, and the
-// stacks that strengthen the game's rules until it ends.
+// The magic cards of the running tree game: the choices that the player has earned, the hand on offer, and
+// the stacks that strengthen the game's rules until it ends.
 class TreeCardManager : public BaseInstance<TreeCardManager> {
  public:
   // After the tree mode's configuration has loaded.
@@ -43,8 +43,8 @@ class TreeCardManager : public BaseInstance<TreeCardManager> {
   bool UseCardLimit(int cardid);
 
  private:
-  // For each deal group, the cards that the next choice may offer.
-  std::vector<CardGroupRule> GetCanCreateLists();
+  // The cards of that deal group that the next choice may offer.
+  CardGroupRule GetCanCreateList(int cardGroupId);
   int& Stacks(int cardid);
   void UseUpChoice();
   void Reset();

@@ -31,13 +31,11 @@ void CardEffects::ShowCard() {
 }
 
 Task<> CardEffects::CheckShowCard() {
-  UIManager& ui = UIManager::Instance();
-  co_await WaitUntil([&] {
-    const bool free =
-        Screen().CheckGame() && !Parts().slots.IsDrag() && ui.GetScriptListByLayer(UILayer::Dialog).empty();
+  co_await WaitUntil([this] {
+    const bool free = Screen().CheckGame() && !Parts().slots.IsDrag() && !IsDialogShown();
     return !IsChoicePending() || (free && !_applying);
   });
-  if (IsChoicePending()) ui.ShowUI<UIGameMagicTime>();
+  if (IsChoicePending()) UIManager::Instance().ShowUI<UIGameMagicTime>();
 }
 
 Task<> CardEffects::Apply(int cardId) {
@@ -48,6 +46,8 @@ Task<> CardEffects::Apply(int cardId) {
     co_await Parts().gameOver.Revive();
   } else if (type == CardType::GetEnergy) {
     co_await AddEnergyByProp(rule->param);
+  } else if (type == CardType::Block_Reduce) {
+    ShowCardBlockEffect(*rule);
   } else if (type > CardType::Start && type < CardType::PlaceHolder) {
     ShowCardEffect(*rule);
   }
@@ -58,13 +58,19 @@ Task<> CardEffects::Apply(int cardId) {
 }
 
 void CardEffects::ShowCardEffect(const CardRule& rule) {
-  const Ref<Skeleton>& effect = rule.cardType == CardType::Block_Reduce ? sp_cardBlockEffect : sp_cardEffect;
-  effect->KillTweens();
-  effect->SetLocalPosition({});
+  sp_cardEffect->KillTweens();
+  sp_cardEffect->SetLocalPosition({});
   if (rule.cardType == CardType::ComboClearWaterAdd || rule.cardType == CardType::ComboClearWaterPrecentAdd)
-    effect->Move(txt_water->WorldPosition(), kEmblemFlight).SetDelay(kEmblemShown).SetEase(Ease::InBack);
+    sp_cardEffect->Move(txt_water->WorldPosition(), kEmblemFlight)
+        .SetDelay(kEmblemShown)
+        .SetEase(Ease::InBack);
   PlaySound(MusicConfig::Audio_CardEffect);
-  Run(PlayOnce(effect, rule.aniName));
+  Run(PlayOnce(sp_cardEffect, rule.aniName));
+}
+
+void CardEffects::ShowCardBlockEffect(const CardRule& rule) {
+  PlaySound(MusicConfig::Audio_CardEffect);
+  Run(PlayOnce(sp_cardBlockEffect, rule.aniName));
 }
 
 Task<> CardEffects::AddEnergyByProp(int energy) {

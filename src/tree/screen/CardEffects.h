@@ -27,6 +27,7 @@ class CardEffects : public BoardPart {
   Task<> CheckShowCard();
   Task<> Apply(int cardId);
   void ShowCardEffect(const CardRule& rule);
+  void ShowCardBlockEffect(const CardRule& rule);
   Task<> AddEnergyByProp(int energy);
   static Task<> PlayOnce(Ref<Skeleton> effect, std::string aniName);
 

@@ -31,15 +31,22 @@ std::unique_ptr<UIPropItemBase> UIPropItemBase::CreateScript(BoardScreen& screen
 UIPropItemBase::UIPropItemBase(BoardScreen& screen, CardEffects& cards, const Kind& kind, int score)
     : RankMarker(screen, kind.path, kHeight), _cards(cards), _kind(kind) {
   Find<Text>("root/@txt_score")->SetNumber(score);
-  WaitAt(score);
+  InitScore(score);
 }
 
 void UIPropItemBase::OnNormal() {
-  _kind.type == BlockGameItemType::Card ? _sp->Loop(_kind.farClip) : _sp->Play(_kind.farClip);
+  if (_kind.type == BlockGameItemType::Card) {
+    _sp->Loop(_kind.farClip);
+  } else {
+    _sp->Play(_kind.farClip);
+  }
 }
 
 Task<> UIPropItemBase::OnOverLoad(Seconds dt) {
-  if (_kind.type == BlockGameItemType::Card) co_return _cards.ShowCard();
+  if (_kind.type == BlockGameItemType::Card) {
+    _cards.ShowCard();
+    co_return;
+  }
   co_await Delay(_sp->Play(_kind.reachedClip).Duration() + dt);
   Root()->SetActive(false);
   // The prop is on the board already. Passed over during a revive or the wheel, it would lie there unseen.

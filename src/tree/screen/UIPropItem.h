@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/skeleton/Skeleton.h"
-#include "play/board/RankBar.h"
+#include "play/board/RankMarker.h"
 #include "tree/game/TreeGamePropManager.h"
 
 namespace tavinore {

@@ -7,9 +7,9 @@
 #include "framework/ui/ViewExtensions.h"
 #include "home/dialogs/UINoWeb.h"
 #include "home/lucky/UISurpriseLucky.h"
-#include "normal/popups/UIGameDie.h"
-#include "normal/popups/UIGamePause.h"
 #include "play/board/BoardParts.h"
+#include "play/popups/UIGameDie.h"
+#include "play/popups/UIGamePause.h"
 #include "services/props/UIBuyProp.h"
 #include "tree/event/TreeManager.h"
 #include "tree/game/TreeGameManager.h"
@@ -122,13 +122,21 @@ void UITreeGame::ShowResult() {
 }
 
 void UITreeGame::OnPreviewClear(const std::optional<PreviewedClear>& clear) {
+  ClearPreviewWater();
+  if (clear) PreviewWater(*clear);
+}
+
+void UITreeGame::PreviewWater(const PreviewedClear& clear) {
+  const int water = GameManager::GetTreeClearWater(clear.lineCount * kBoardSize, clear.combo > 1, InFreeze());
+  _previewWaterObj = CreateWater(water, clear.position - Vec2{0, Style().previewRise}, Style().previewAlpha);
+}
+
+void UITreeGame::ClearPreviewWater() {
   PoolManager::Instance().PushObject(TreeGameConf::GetWaterPrefab, std::exchange(_previewWaterObj, {}));
-  if (!clear) return;
-  const int water =
-      GameManager::GetTreeClearWater(clear->lineCount * kBoardSize, clear->combo > 1, InFreeze());
-  _previewWaterObj =
-      Parts().score.CreateLabel(TreeGameConf::GetWaterPrefab, water,
-                                clear->position - Vec2{0, Style().previewRise}, Style().previewAlpha);
+}
+
+Ref<Node> UITreeGame::CreateWater(int water, Vec2 position, float alpha) {
+  return Parts().score.CreateLabel(TreeGameConf::GetWaterPrefab, water, position, alpha);
 }
 
 void UITreeGame::OnClearShown(const LineClear& clear, Vec2 position) {
@@ -136,7 +144,7 @@ void UITreeGame::OnClearShown(const LineClear& clear, Vec2 position) {
 }
 
 Task<> UITreeGame::ShowWater(int water, Vec2 position) {
-  const Ref<Node> label = Parts().score.CreateLabel(TreeGameConf::GetWaterPrefab, water, position);
+  const Ref<Node> label = CreateWater(water, position);
   co_await ScoreBoard::FlyLabel(TreeGameConf::GetWaterPrefab, label, txt_water);
   UpdateTreeInfo();
 }

@@ -39,6 +39,9 @@ class UITreeGame : public BoardScreen {
 
   Task<> StopAtPeriodEnd();
   void InitPropItemByList(const std::vector<TreeRankPropItem>& itemList);
+  void PreviewWater(const PreviewedClear& clear);
+  void ClearPreviewWater();
+  Ref<Node> CreateWater(int water, Vec2 position, float alpha = 1);
   Task<> ShowWater(int water, Vec2 position);
   void UpdateTreeInfo();
 

@@ -14,7 +14,10 @@ constexpr Seconds kInterval = 60s;
 void ShowRemainTime(const Ref<Text>& label, const std::function<void()>& onClosed) {
   TreeManager& tree = TreeManager::Instance();
   const std::int64_t endTime = tree.GetInfo().endTime;
-  if (!tree.IsOpen()) return onClosed();
+  if (!tree.IsOpen()) {
+    onClosed();
+    return;
+  }
   const TimeUtils::TimeParts left(TimeUtils::GetDiffTimeSpan(endTime));
   label->SetText(Localized(kTimeLeftText, left.days, left.hours));
 }

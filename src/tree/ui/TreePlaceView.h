@@ -25,8 +25,6 @@ class TreePrizeView : public CompBase {
 // Someone's place on the ladder: its medal or number, their avatar and name, and the prize.
 class TreePlaceView : public CompBase {
  public:
-  static constexpr int kNameWidth = 8;
-
   using CompBase::CompBase;
 
   void Show(int rank, std::string_view award, std::string name, int head);

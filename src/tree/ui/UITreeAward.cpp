@@ -6,6 +6,7 @@
 #include "app/profile/PlayerInfoManager.h"
 #include "app/ui/PressButton.h"
 #include "app/utils/StringUtils.h"
+#include "engine/ladder/GameRankConfig.h"
 #include "framework/ui/UIManager.h"
 #include "services/awards/AwardManager.h"
 #include "services/effects/UIEffect.h"
@@ -70,9 +71,7 @@ void UITreeAward::Back() {
 
 void UITreeAward::ShowSelfInfo() {
   const PlayerInfoManager& profile = PlayerInfoManager::Instance();
-  TreePlaceView(go_self).Show(_rank, _award,
-                              StringUtils::DealNickName(profile.GetName(), TreePlaceView::kNameWidth),
-                              profile.GetHead());
+  TreePlaceView(go_self).Show(_rank, _award, GameRankConfig::ShortName(profile.GetName()), profile.GetHead());
 }
 
 void UITreeAward::OnBtnClaim() {

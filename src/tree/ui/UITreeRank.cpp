@@ -13,15 +13,12 @@ namespace {
 constexpr int kTitleText = 100142;
 constexpr float kRowHeight = 120;
 
-std::string ShortName(const TreePlayer& player) {
-  return StringUtils::DealNickName(player.name, TreePlaceView::kNameWidth);
-}
-
 }  // namespace
 
 void UITreeRankItem::SetData(int rank, const TreePlayer& player) {
   _place.Show(rank, ConfigManager::Instance().GetTreeAwardByRank(rank),
-              player.self ? PlayerInfoManager::Instance().GetName() : ShortName(player), player.head);
+              player.self ? PlayerInfoManager::Instance().GetName() : GameRankConfig::ShortName(player.name),
+              player.head);
   txt_score->SetNumber(player.score);
   txt_score->SetColor(GameRankConfig::GetTextColor(rank));
 }
@@ -73,7 +70,7 @@ void UITreeRank::ShowSelfInfo() {
   if (!self) return;
   const int rank = ladder.GetScoreRank(self->score);
   txt_selfScore->SetNumber(self->score);
-  txt_selfName->SetText(ShortName(*self));
+  txt_selfName->SetText(GameRankConfig::ShortName(self->name));
   img_selfRank->SetSprite(HeadSpritePath(self->head));
   txt_selfRank->SetNumber(rank);
   TreePrizeView(bottom).Show(rank, ConfigManager::Instance().GetTreeAwardByRank(rank));

@@ -21,6 +21,8 @@ class UITreeRankItem : public CompBase {
   Ref<Text> txt_score = Find<Text>("@img_bg/@txt_score");
 };
 
+using ScrollerTreeRank = ListSource<UITreeRankItem>;
+
 // The tree event's ladder with the prize of each place, and the player's own standing under it.
 class UITreeRank : public UIBase {
  public:
@@ -43,7 +45,7 @@ class UITreeRank : public UIBase {
   Ref<Image> img_selfRank;
   Ref<Text> txt_selfName, txt_selfScore, txt_selfRank;
 
-  ListSource<UITreeRankItem> _scroll;
+  ScrollerTreeRank _scroll;
   std::vector<TreePlayer> _players;
 };
 

@@ -15,6 +15,7 @@ constexpr int kTitleText = 100123;
 constexpr int kFirstPageText = 100124;
 constexpr int kLastPage = 2;
 constexpr Seconds kPageFade = 200ms;
+constexpr float kPageFadeFrom = 0.3F;
 
 }  // namespace
 
@@ -53,7 +54,7 @@ void UITreeRule::ShowRule(int index) {
   _index = std::clamp(index, 0, kLastPage);
   img_icon->SetNativeSprite(
       fmt::format("Assets/AssetPackage/Game/Tree/TreeRule/Image/zs_wf{0}.png", _index + 1));
-  img_icon->Fade(1, kPageFade).From(0.3F);
+  img_icon->Fade(1, kPageFade).From(kPageFadeFrom);
   RefreshText();
   btn_previous->SetActive(_index != 0);
   btn_next->SetActive(_index != kLastPage);

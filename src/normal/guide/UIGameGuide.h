@@ -6,8 +6,8 @@
 
 namespace tavinore {
 
-// The overlay of the refresh lesson and the freeze lesson. The game screen shows it and starts the lesson; from
-// then on it follows the guide's events alone.
+// The overlay of the refresh lesson and the freeze lesson. The game screen shows it and starts the lesson;
+// from then on it follows the guide's events alone.
 class UIGameGuide : public UIBase {
  public:
   UIGameGuide();

@@ -1,4 +1,4 @@
-#include "normal/popups/UIGamePause.h"
+#include "play/popups/UIGamePause.h"
 
 #include "app/GameEvents.h"
 #include "app/flow/SceneManager.h"
@@ -7,7 +7,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
 #include "home/dialogs/UINoWeb.h"
-#include "normal/rank/UIGameRank.h"
+#include "home/rank/UIGameRank.h"
 #include "play/board/BoardScreen.h"
 #include "services/ThirdManager.h"
 #include "services/ads/VideoManager.h"
@@ -29,13 +29,19 @@ bool InTreeGame() {
   return screen && screen->Mode() == GameMode::Tree;
 }
 
-void OnBtnRank() {
-  if (InTreeGame()) {
-    UIManager::Instance().ShowUI<UITreeRank>();
-  } else if (GameServiceManager::Instance().RankPower() && UIGameRank::CanStayOpen()) {
+void ShowGameRank() {
+  if (GameServiceManager::Instance().RankPower() && UIGameRank::CanStayOpen()) {
     UIManager::Instance().ShowUI<UIGameRank>();
   } else {
     GameServiceManager::Instance().ShowRankUI();
+  }
+}
+
+void OnBtnRank() {
+  if (InTreeGame()) {
+    UIManager::Instance().ShowUI<UITreeRank>();
+  } else {
+    ShowGameRank();
   }
 }
 
@@ -80,7 +86,7 @@ void UIGamePause::OnInit() {
 }
 
 void UIGamePause::OnShow() {
-  _switches->Refresh();
+  _switches->UpdateBtns();
 }
 
 void UIGamePause::RefreshText() {

@@ -1,4 +1,4 @@
-#include "normal/popups/UIGameGuide.h"
+#include "normal/guide/UIGameGuide.h"
 
 #include "app/GameEvents.h"
 #include "app/language/LanguageManager.h"
@@ -16,7 +16,8 @@ constexpr int kRefreshText = 100152;
 
 }  // namespace
 
-UIGameGuide::UIGameGuide() : UIBase(UILayer::Game, "Assets/AssetPackage/Game/GameGuide/UI/GameGuideView.prefab") {
+UIGameGuide::UIGameGuide()
+    : UIBase(UILayer::Game, "Assets/AssetPackage/Game/GameGuide/UI/GameGuideView.prefab") {
   CanBack = false;
 }
 
@@ -65,15 +66,17 @@ void UIGameGuide::OnGuideStep() {
       btn_mask->SetActive(false);
       OnHideSelf();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 void UIGameGuide::OnGuideFreeze(bool start) {
   go_freeze->SetActive(start);
-  if (!start) return OnHideSelf();
-  PointAtGroup();
+  if (start) {
+    PointAtGroup();
+  } else {
+    OnHideSelf();
+  }
 }
 
 // A slot that has been played has nothing to drag.

@@ -1,4 +1,4 @@
-#include "normal/popups/UIGameDie.h"
+#include "play/popups/UIGameDie.h"
 
 #include "app/GameEvents.h"
 #include "app/config/MusicConfig.h"
@@ -25,6 +25,10 @@ constexpr float kCountdownPitch = 0.5f;
 constexpr float kTitleStartY = -200;
 constexpr float kTitleEndY = 360;
 constexpr float kUnderlineHeight = 3;
+constexpr float kTitleStampScale = 2;
+constexpr float kShrunken = 0.9F;
+constexpr float kSwollen = 1.1F;
+constexpr float kTickScale = 1.3F;
 constexpr Seconds kTitleStamp = 300ms;
 constexpr Seconds kTitleRest = 500ms;
 constexpr Seconds kTitleFlight = 1s;
@@ -95,13 +99,13 @@ Task<> UIGameDie::AniIn() {
   go_other->SetActive(false);
   txt_title->SetLocalScale(1);
   go_title->SetLocalPosition({0, kTitleStartY});
-  go_title->Scale(1, kTitleStamp).From(2).SetEase(Ease::Linear);
+  go_title->Scale(1, kTitleStamp).From(kTitleStampScale).SetEase(Ease::Linear);
   co_await Delay(kTitleRest);
 
   go_title->MoveLocalY(kTitleEndY, kTitleFlight).SetEase(Ease::InBack);
   co_await Delay(kTitleFlight);
 
-  txt_title->Scale(1.1f, kBeat).OnComplete([this] {
+  txt_title->Scale(kSwollen, kBeat).OnComplete([this] {
     txt_title->Scale(1, kBeat);
     SetTitle(kOfferText);
   });
@@ -125,7 +129,7 @@ Task<> UIGameDie::InitLayer() {
 
 Task<> UIGameDie::StartTimer() {
   img_process->SetFillAmount(1);
-  go_die->Scale(1, kBeat).From(0.9f).SetEase(Ease::Linear);
+  go_die->Scale(1, kBeat).From(kShrunken).SetEase(Ease::Linear);
   co_await Delay(kBeat);
 
   // All three run on the game's clock, which stands still under the ad that pays for the revive.
@@ -135,7 +139,10 @@ Task<> UIGameDie::StartTimer() {
   co_await Delay(kButtonDelay);
 
   img_video->SetActive(true);
-  img_video->Scale(1.1f, kButtonPulse).From(0.9f).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Yoyo);
+  img_video->Scale(kSwollen, kButtonPulse)
+      .From(kShrunken)
+      .SetEase(Ease::Linear)
+      .SetLoops(kForever, LoopType::Yoyo);
   tran_line->SetSize({txt_close->PreferredWidth(), kUnderlineHeight});
   txt_close->Scale(1, kBeat).From(0).SetDelay(kCloseDelay).OnStart([this] { txt_close->SetActive(true); });
 }
@@ -146,9 +153,12 @@ void UIGameDie::SetTitle(int textId) {
 }
 
 void UIGameDie::OnUpdateTime() {
-  if (--_time < 0) return OnBtnClose();
+  if (--_time < 0) {
+    OnBtnClose();
+    return;
+  }
   txt_num->SetNumber(_time);
-  txt_num->Scale(1, kBeat).From(1.3f);
+  txt_num->Scale(1, kBeat).From(kTickScale);
 }
 
 void UIGameDie::ShowRankRoot(bool show) {

@@ -1,10 +1,10 @@
-#include "normal/GuideSteps.h"
+#include "normal/guide/GuideSteps.h"
 
 #include "engine/board/GameAlgorithm.h"
 #include "engine/guide/GuideManager.h"
 #include "framework/TimerManager.h"
 #include "framework/ui/UIManager.h"
-#include "normal/popups/UIGameGuide.h"
+#include "normal/guide/UIGameGuide.h"
 #include "play/board/BoardParts.h"
 
 namespace tavinore {
@@ -26,8 +26,9 @@ GuideManager& Guide() {
 }  // namespace
 
 void GuideSteps::OnGuideStep(const gameconf::GuideConfDefine* step) {
-  if (step) return ShowMapGuide(*step);
-  if (Guide().GetGuideState() == GuideState::Guide_5) {
+  if (step) {
+    ShowMapGuide(*step);
+  } else if (Guide().GetGuideState() == GuideState::Guide_5) {
     Parts().refresh.LendTo(UIManager::Instance().GetUIScript<UIGameGuide>()->GetEffectTransform());
   } else if (Guide().GetGuideState() == GuideState::Guide_End2) {
     Parts().refresh.TakeBack();
@@ -80,11 +81,11 @@ Task<> GuideSteps::ShowBlockGuide(int framesBefore) {
 
 void GuideSteps::Pulse() {
   const DraggableGroup* group = Parts().slots.GroupIn(GuideManager::kSlot);
-  if (group)
-    group->Root()
-        ->Scale(kPulseScale, kPulse / 2)
-        .Then(DraggableGroup::kRestScale, kPulse / 2)
-        .SetEase(Ease::Linear);
+  if (!group) return;
+  group->Root()
+      ->Scale(kPulseScale, kPulse / 2)
+      .Then(DraggableGroup::kRestScale, kPulse / 2)
+      .SetEase(Ease::Linear);
 }
 
 Task<> GuideSteps::StartPropLesson() {

@@ -5,13 +5,15 @@
 #include "app/GameEvents.h"
 #include "app/ui/ListSource.h"
 #include "framework/ui/UIBase.h"
-#include "normal/rank/UIGameRankItem.h"
+#include "home/rank/UIGameRankItem.h"
 #include "services/online/GameServiceManager.h"
 
 namespace tavinore {
 
-// The bottom menu's leaderboard page: the games service's top scores of all time, the week or the day, and the
-// player's own place.
+using ScrollerGameRank = ListSource<UIGameRankItem>;
+
+// The bottom menu's leaderboard page: the games service's top scores of all time, the week or the day, and
+// the player's own place.
 class UIGameRank : public UIBase {
  public:
   UIGameRank();
@@ -43,7 +45,7 @@ class UIGameRank : public UIBase {
 
   LeaderboardTimeSpan _page = LeaderboardTimeSpan::AllTime;
   RankInfo _data;  // The last page that was valid.
-  ListSource<UIGameRankItem> _scroll;
+  ScrollerGameRank _scroll;
   bool _isLoading = false;
   std::vector<Tab> _tabs;
 

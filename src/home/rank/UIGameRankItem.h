@@ -13,8 +13,6 @@ namespace tavinore {
 // A row of the leaderboard. Its name and avatar are neutral until the games service sends the profile.
 class UIGameRankItem : public CompBase {
  public:
-  static constexpr int kNameWidth = 8;
-
   using CompBase::CompBase;
 
   void InitData(const LeaderboardScore& data);

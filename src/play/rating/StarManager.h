@@ -4,8 +4,8 @@
 
 namespace tavinore {
 
-// The counters by which the result screens decide whether to ask for a rating. CacheManager loads and saves the
-// two flags.
+// The counters by which the result screens decide whether to ask for a rating. CacheManager loads and saves
+// the two flags.
 class StarManager : public BaseInstance<StarManager> {
  public:
   int StarCnt = 0;     // Repeated prompts in this run.

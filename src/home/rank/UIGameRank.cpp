@@ -1,4 +1,4 @@
-#include "normal/rank/UIGameRank.h"
+#include "home/rank/UIGameRank.h"
 
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
@@ -72,7 +72,10 @@ void UIGameRank::OnInit() {
 }
 
 void UIGameRank::OnShow() {
-  if (!CanStayOpen()) return OnHideSelf();
+  if (!CanStayOpen()) {
+    OnHideSelf();
+    return;
+  }
   OpenPage(LeaderboardTimeSpan::AllTime);
   OnUpdatePlayerInfo();
 }
@@ -107,8 +110,7 @@ Task<> UIGameRank::LoadPage() {
 Task<> UIGameRank::ShowSelf(LeaderboardScore own) {
   txt_selfScore->SetNumber(own.value);
   txt_selfRank->SetNumber(own.rank);
-  txt_selfName->SetText(
-      StringUtils::DealNickName(PlayerInfoManager::Instance().GetName(), UIGameRankItem::kNameWidth));
+  txt_selfName->SetText(GameRankConfig::ShortName(PlayerInfoManager::Instance().GetName()));
   go_self->SetActive(true);
   const std::optional<UserProfile> profile = co_await GameServiceManager::Instance().LoadUserSelf();
   if (profile && !profile->image.empty()) rawimg_selfHead->SetSprite(profile->image);

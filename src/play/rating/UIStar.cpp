@@ -1,4 +1,4 @@
-#include "normal/rating/UIStar.h"
+#include "play/rating/UIStar.h"
 
 #include <fmt/core.h>
 
@@ -34,6 +34,7 @@ constexpr int kIntroDelayFrames = 10;
 constexpr int kIntroStepFrames = 5;
 constexpr int kChoiceStepFrames = 3;
 constexpr Seconds kPop = 250ms;
+constexpr float kPopFrom = 0.7F;
 
 // How the dialog answers each number of stars, from none to five.
 struct Mood {
@@ -51,7 +52,7 @@ constexpr std::array<Mood, kStars + 1> kMoods{{
 }};
 
 void Pop(const Ref<Node>& node) {
-  node->Scale(1, kPop).From(0.7f).SetEase(Ease::OutBack);
+  node->Scale(1, kPop).From(kPopFrom).SetEase(Ease::OutBack);
 }
 
 }  // namespace

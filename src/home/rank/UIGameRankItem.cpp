@@ -1,4 +1,4 @@
-#include "normal/rank/UIGameRankItem.h"
+#include "home/rank/UIGameRankItem.h"
 
 #include "app/language/LanguageManager.h"
 #include "app/utils/StringUtils.h"
@@ -26,9 +26,10 @@ void UIGameRankItem::InitData(const LeaderboardScore& data) {
 }
 
 Task<> UIGameRankItem::LoadProfile(std::string userId) {
-  const std::optional<UserProfile> profile = co_await GameServiceManager::Instance().LoadUser(std::move(userId));
+  const std::optional<UserProfile> profile =
+      co_await GameServiceManager::Instance().LoadUser(std::move(userId));
   if (!profile) co_return;
-  txt_name->SetText(StringUtils::DealNickName(profile->userName, kNameWidth));
+  txt_name->SetText(GameRankConfig::ShortName(profile->userName));
   if (!profile->image.empty()) rawimg_head->SetSprite(profile->image);
 }
 
