@@ -113,6 +113,7 @@ void CalmPlayer::Visit(std::string_view button) {
   if (!_session.Tap(button)) return;
   for (int taps = 0; taps < kTapsOfAVisit; ++taps) {
     _session.Game().Frames(2 * kPause);
+    if (taps == 0) _session.Paint();
     _session.TopScreen() == "UIHome" ? _session.Tap(button) : _session.TapAny();
   }
 }

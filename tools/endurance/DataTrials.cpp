@@ -58,15 +58,18 @@ Saves::Store SampleStore(Trial& trial) {
                                                                          : Saves::Store();
 }
 
+GameMode ModeOf(std::string_view name) {
+  return name.find("Tree") == std::string_view::npos ? GameMode::Normal : GameMode::Tree;
+}
+
 // Uses every feature that the record or file of that name may bear on.
 void Tour(Session& session, std::string_view name) {
   CalmPlayer calm(session);
-  const auto mentions = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
-  if (mentions("Tree") || mentions("System") || mentions("Robot")) {
+  if (ModeOf(name) == GameMode::Tree || name == "SystemConf.json" || name == "GameRobotConf.json") {
     calm.FinishGame(GameMode::Tree);
     calm.Visit("@btn_activity2");
   }
-  if (!mentions("Tree")) {
+  if (ModeOf(name) == GameMode::Normal) {
     calm.FinishGame(GameMode::Normal);
     for (const char* button :
          {"@btn_lucky", "@btn_gift", "@btn_collect", "@btn_addGold", "@btn_task", "@btn_rank", "@btn_head"}) {
@@ -74,7 +77,7 @@ void Tour(Session& session, std::string_view name) {
     }
   }
   session.Restart(kWeek);
-  calm.MakeMove(mentions("Tree") ? GameMode::Tree : GameMode::Normal);
+  calm.MakeMove(ModeOf(name));
   session.CheckBoardAtRest();
 }
 
@@ -110,11 +113,20 @@ void FuzzRecords(Trial& trial) {
     trial.Isolated([&] {
       Saves::Write(data.Path(), store);
       Session session(data.Path(), seed, kSampleTime, trial.Notes());
-      Tour(session, record->first);
+      const std::string& name = record->first;
+      const auto isSetAside = [&name] {
+        return Prefs::Get(name + "_Damaged_1") || Prefs::Get(name + "_damaged");
+      };
+      CalmPlayer(session).MakeMove(ModeOf(name));
+      session.Paint();
+      // A fresh record is nothing that the other trials do not play on.
+      if (!isSetAside()) Tour(session, name);
+      trial.Notes().Count(isSetAside() ? "outcome: set aside" : "outcome: played on");
       session.Game().Quit();
-      const bool setAside = std::ranges::any_of(
-          Saves::Read(data.Path()), [](const auto& each) { return Saves::IsSetAside(each.first); });
-      trial.Notes().Count(setAside ? "outcome: set aside" : "outcome: played on");
+
+      Saves::Store others = Saves::Read(data.Path());
+      std::erase_if(others, [&name](const auto& each) { return each.first.starts_with(name); });
+      Saves::RequireNothingSetAside(others);
     });
   });
 }
@@ -147,11 +159,10 @@ void FuzzConfiguration(Trial& trial) {
       try {
         Tour(session, name);
         trial.Notes().Count("outcome: played on");
-      } catch (const std::exception& error) {
+      } catch (const std::exception&) {
         // A row may name a sprite or a text that is not there, which shows only where it is used.
         const bool logged = session.Game().ErrorCount() > 0;
-        const bool refused = Global<HostState>().failure &&
-                             std::string_view(error.what()).find(name) != std::string_view::npos;
+        const bool refused = Global<HostState>().failure.value_or("").find(name) != std::string::npos;
         if (!logged && !refused) throw;
         trial.Notes().Count(refused ? "outcome: refused, naming the file" : "outcome: fault logged");
       }

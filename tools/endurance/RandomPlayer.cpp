@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/sdk/local/LocalAds.h"
 #include "platform/ui/InputField.h"
 #include "play/board/BoardScreen.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
+constexpr int kActionsPerPicture = 30;
 
 }  // namespace
 
@@ -26,24 +30,31 @@ void RandomPlayer::Play(int frames) {
 }
 
 void RandomPlayer::PlaySpell() {
-  if (_dice.OneIn(3)) {
-    constexpr std::array kHomeButtons{"@btn_lucky", "@btn_gift", "@btn_addGold", "@btn_activity2",
-                                      "@btn_set"};
-    _dice.OneIn(3) ? _calm.Visit(_dice.Pick(kHomeButtons))
-                   : _calm.MakeMove(_dice.Pick(std::array{GameMode::Normal, GameMode::Tree}));
+  if (!_dice.OneIn(4)) MendDevice();
+  if (_dice.OneIn(3)) _mode = _dice.Pick(std::array{GameMode::Normal, GameMode::Tree});
+  if (_dice.OneIn(5)) {
+    _calm.Visit(
+        _dice.Pick(std::array{"@btn_lucky", "@btn_lucky", "@btn_gift", "@btn_task", "@btn_activity2"}));
+  } else if (!_dice.OneIn(4)) {
+    _calm.MakeMove(_mode);
   }
-  const int mischiefOneIn = _dice.Pick(std::array{1, 3, 10, 50});
+  const int mischiefOneIn = _dice.Pick(std::array{1, 3, 10, 30, 100});
   const int longestPause = _dice.Pick(std::array{2, 10, 25, 50});
-  const Skill skill = _dice.Pick(std::array{Skill::Careless, Skill::Casual});
+  const Skill skill = _dice.Pick(std::array{Skill::Careless, Skill::Casual, Skill::Strong});
   for (int actions = _dice.Between(20, 150); actions > 0; --actions) {
-    if (!_session.Game().IsRunning()) _session.Restart();
-    Act(mischiefOneIn, skill);
+    _dice.OneIn(mischiefOneIn) ? MakeMischief() : PlayOn(skill);
     _session.Game().Frames(_dice.Between(0, longestPause));
+    if (!_session.Game().IsRunning()) _session.Restart();
+    if (_dice.OneIn(kActionsPerPicture)) _session.Paint();
   }
 }
 
-void RandomPlayer::Act(int mischiefOneIn, Skill skill) {
-  _dice.OneIn(mischiefOneIn) ? MakeMischief() : PlayOn(skill);
+// The tree event needs the network, and stays closed until the clock is back in its period.
+void RandomPlayer::MendDevice() {
+  _session.Notes().Note(fmt::format("network on, ads fill, clock {}", _secondsBehind));
+  _session.Game().SetNetwork(true);
+  LocalAds::SetMode(LocalAds::Mode::Fill);
+  _session.Game().MoveClock(std::exchange(_secondsBehind, 0));
 }
 
 void RandomPlayer::PlayOn(Skill skill) {
@@ -53,6 +64,7 @@ void RandomPlayer::PlayOn(Skill skill) {
     if (const auto move = _calm.Choose(skill)) return _session.Drop(move->slot, move->origin);
     if (top == board->Name()) return;
   }
+  if (top == "UIHome" && _dice.OneIn(3)) return _calm.MakeMove(_mode);
   // An ad pays only for being watched.
   if (top == "Ad" && !_dice.OneIn(4)) _session.Game().Frames(4 * Session::kSecond);
   _session.TapAny();
@@ -140,8 +152,8 @@ void RandomPlayer::ChangeAds() {
 }
 
 void RandomPlayer::MoveClock() {
-  // Mostly forwards, since the tree event stays closed until the clock is back in its period.
-  const int seconds = AnyTimeSpan() * (_dice.OneIn(4) ? -1 : 1);
+  const int seconds = AnyTimeSpan() * (_dice.OneIn(2) ? -1 : 1);
+  _secondsBehind = std::max(0.0, _secondsBehind - seconds);
   _session.Notes().Note(fmt::format("clock {}", seconds));
   _session.Notes().Count(seconds < 0 ? "clock turned back" : "clock turned forward");
   _session.Game().MoveClock(seconds);

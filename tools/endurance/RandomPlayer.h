@@ -14,7 +14,7 @@ class RandomPlayer {
 
  private:
   void PlaySpell();
-  void Act(int mischiefOneIn, Skill skill);
+  void MendDevice();
   void PlayOn(Skill skill);
   void MakeMischief();
 
@@ -34,6 +34,8 @@ class RandomPlayer {
   Session& _session;
   Dice& _dice;
   CalmPlayer _calm;
+  GameMode _mode = GameMode::Tree;  // The one it wants to play, if that can be entered.
+  double _secondsBehind = 0;        // How far the clock has been turned back.
 };
 
 }  // namespace tavinore::endurance

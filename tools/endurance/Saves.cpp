@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::string_view kFileName = "prefs.db";
 
+bool IsSetAside(std::string_view key) {
+  return key.find("_Damaged_") != std::string_view::npos || key.ends_with("_damaged");
+}
+
 }  // namespace
 
 Store Read(const std::filesystem::path& directory) {
@@ -31,10 +35,6 @@ Store Veteran() {
                           .game = {.gameCnt = 20, .maxScore = 900}};
   return {{std::string(KeyConfig::Guide_Key), Json::ToJson(guides)},
           {std::string(KeyConfig::PlayerInfo_Key), Json::ToJson(player)}};
-}
-
-bool IsSetAside(std::string_view key) {
-  return key.find("_Damaged_") != std::string_view::npos || key.ends_with("_damaged");
 }
 
 void RequireNothingSetAside(const Store& store) {

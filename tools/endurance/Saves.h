@@ -20,7 +20,6 @@ void Write(const std::filesystem::path& directory, const Store& store);
 // A player who is past the guides, has unlocked the tree event and can afford some props.
 Store Veteran();
 
-bool IsSetAside(std::string_view key);
 void RequireNothingSetAside(const Store& store);
 
 }  // namespace tavinore::endurance::Saves

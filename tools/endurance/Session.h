@@ -38,6 +38,8 @@ class Session {
   std::optional<Vec2> Carry(int slot, Block origin);
   void Drop(int slot, Block origin);
   void Restart(int secondsAway = 0);
+  // Gathers the present frame for drawing, which loads its sprites and glyphs.
+  void Paint() { _game->Stats(); }
   // Waits for the board to come to rest with its cells and slots as the record has them.
   void CheckBoardAtRest();
 

@@ -7,6 +7,7 @@
 #include "home/UIHome.h"
 #include "normal/UIGame.h"
 #include "normal/UIGameResult.h"
+#include "platform/host/Host.h"
 #include "play/popups/UIGameDie.h"
 #include "tree/cards/UIGameMagicTime.h"
 #include "tree/game/TreeCardManager.h"
@@ -20,6 +21,19 @@
 #include "tree/ui/UITreeTip.h"
 
 namespace tavinore {
+namespace {
+
+// Without its tables a mode cannot be played, and its button would do nothing: the player is told instead.
+Task<> OrGiveUp(Task<> load) {
+  try {
+    co_await load;
+  } catch (const std::exception& error) {
+    Host::Fail(error.what());
+    throw;
+  }
+}
+
+}  // namespace
 
 Task<> SceneManager::GoGame(GameMode gameMode) {
   UIManager& ui = UIManager::Instance();
@@ -63,7 +77,7 @@ Task<> SceneManager::GameToTree(GameMode gameMode) {
 
 Task<> SceneManager::LoadNormalGameInfo() {
   if (_isNormalLoad) co_return;
-  co_await GameConfigManager::Instance().InitConfig();
+  co_await OrGiveUp(GameConfigManager::Instance().InitConfig());
   DailyGameManager::Instance().InitInfo();
   GameRankManager::Instance().InitInfo();
   _isNormalLoad = true;
@@ -71,7 +85,7 @@ Task<> SceneManager::LoadNormalGameInfo() {
 
 Task<> SceneManager::LoadTreeGameInfo() {
   if (_isTreeLoad) co_return;
-  co_await TreeGameConfigManager::Instance().InitConfig();
+  co_await OrGiveUp(TreeGameConfigManager::Instance().InitConfig());
   TreeGamePropManager::Instance().InitInfo();
   TreeCardManager::Instance().InitInfo();
   _isTreeLoad = true;

@@ -17,7 +17,10 @@ const CardRule* RuleOf(int cardid) {
 }
 
 void Check(const TreeCardInfo& info) {
-  Require(info.remainCardCnt >= 0 && info.cardCnt >= 1, "a count is out of range");
+  // Far more than any move earns. The game does not go on until every choice is made.
+  constexpr int kMostPendingChoices = 50;
+  RequireInRange(info.remainCardCnt, 0, kMostPendingChoices, "remainCardCnt");
+  RequireAtLeast(info.cardCnt, 1, "cardCnt");
   for (const auto& [cardid, stacks] : info.addLimitMap) {
     Require(stacks == 0 || (stacks > 0 && RuleOf(cardid)), "stacks of an unknown card");
   }
