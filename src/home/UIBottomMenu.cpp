@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/config/MusicConfig.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
@@ -20,8 +21,6 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kRankText = 100030;
-constexpr int kHomeText = 100049;
 constexpr int kTaskText = 100116;
 constexpr int kStoreText = 100117;
 
@@ -83,17 +82,17 @@ void UIBottomMenu::OnInit() {
       {HomeType::Store, {btn_shop, txt_shop, HomeConfig::Store_Selected, HomeConfig::Store_NoSelected}},
   };
   for (const auto& [type, tab] : _tabs) {
-    GuiExtension::AddClickEventWithoutEffect(tab.button, [this, type] { Choose(type); });
+    GuiExtension::AddClickEventWithoutEffect(tab.button, [this, type] { OnConvertHomePage(type); });
     DrawTab(type, false);
   }
-  GuiExtension::AddClickEventWithoutEffect(btn_rank, [this] { Choose(HomeType::Rank); });
+  GuiExtension::AddClickEventWithoutEffect(btn_rank, [this] { OnConvertHomePage(HomeType::Rank); });
 }
 
 void UIBottomMenu::OnShow() {
   _isPlay = false;
-  ListenWhileShown(Events::Update_Task_Process, [this] { UpdateTaskDot(); });
-  ListenWhileShown(Events::Convert_Home_Page, [this](HomeType type) { Choose(type); });
-  UpdateTaskDot();
+  ListenWhileShown(Events::Update_Task_Process, [this] { OnUpdateTaskInfo(); });
+  ListenWhileShown(Events::Convert_Home_Page, [this](HomeType type) { OnConvertHomePage(type); });
+  OnUpdateTaskInfo();
   UpdateLayer(HomeType::Home);
   Root()->SetSiblingIndex(0);  // Under every dialog.
 }
@@ -106,8 +105,8 @@ void UIBottomMenu::OnHide() {
 }
 
 void UIBottomMenu::RefreshText() {
-  txt_home->SetText(Localized(kHomeText));
-  txt_rank->SetText(Localized(kRankText));
+  txt_home->SetText(Localized(CommonText::kHome));
+  txt_rank->SetText(Localized(CommonText::kRank));
   txt_task->SetText(Localized(kTaskText));
   txt_shop->SetText(Localized(kStoreText));
 }
@@ -116,7 +115,7 @@ void UIBottomMenu::Back() {
   UIManager::Instance().ShowUI<UIExit>();
 }
 
-void UIBottomMenu::Choose(HomeType type) {
+void UIBottomMenu::OnConvertHomePage(HomeType type) {
   if (_isPlay) return;
   if (type == HomeType::Rank) {
     ShowRank();
@@ -163,7 +162,7 @@ void UIBottomMenu::DrawTab(HomeType type, bool selected) {
   tab.label->SetOutlineEnabled(selected);
 }
 
-void UIBottomMenu::UpdateTaskDot() {
+void UIBottomMenu::OnUpdateTaskInfo() {
   img_taskDot->SetActive(TaskManager::Instance().CheckBoxAward() || TaskManager::Instance().IsTaskAward());
 }
 

@@ -36,10 +36,10 @@ class UIBottomMenu : public UIBase {
   void OnHide() override;
   void RefreshText() override;
 
-  void Choose(HomeType type);
+  void OnConvertHomePage(HomeType type);
   Task<> SwitchTab(HomeType type);
   void DrawTab(HomeType type, bool selected);
-  void UpdateTaskDot();
+  void OnUpdateTaskInfo();
 
   Ref<Node> go_bottomBtns;
   Ref<Image> btn_home;

@@ -6,6 +6,7 @@
 #include "app/flow/HotUpdateMain.h"
 #include "app/flow/InitManager.h"
 #include "app/flow/SceneManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/utils/TimeUtils.h"
@@ -34,13 +35,11 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kPlayText = 100029;
 constexpr int kClockText = 100035;
 constexpr int kSpareActivityText = 100104;
 constexpr int kTreeText = 100105;
 constexpr int kLockText = 100106;
 constexpr int kCollectText = 100109;
-constexpr int kTreeTimeText = 100122;
 
 constexpr const char* kSecondTimer = "home_timer";
 constexpr const char* kLuckyTimer = "home_luckyAni";
@@ -51,6 +50,10 @@ constexpr Seconds kLuckyRest = 500ms;
 template <class Screen>
 void OpenOnClick(const Ref<Node>& button) {
   GuiExtension::AddClickEvent(button, [] { UIManager::Instance().ShowUI<Screen>(); });
+}
+
+void OnBtnAddGold() {
+  EventManager::Instance().DispatchEvent(Events::Convert_Home_Page, HomeType::Store);
 }
 
 void ToggleDeveloperPanel() {
@@ -103,8 +106,7 @@ void UIHome::OnInit() {
   OpenOnClick<UICollect>(btn_collect);
   OpenOnClick<UIMoreGame>(btn_more);
   OpenOnClick<UIGameSet>(btn_set);
-  GuiExtension::AddClickEvent(
-      btn_addGold, [] { EventManager::Instance().DispatchEvent(Events::Convert_Home_Page, HomeType::Store); });
+  GuiExtension::AddClickEvent(btn_addGold, OnBtnAddGold);
   GuiExtension::AddClickEvent(btn_gm, ToggleDeveloperPanel);
   btn_gm->SetActive(HotUpdateMain::Options().developer);
 }
@@ -122,22 +124,22 @@ Task<> UIHome::Open() {
   RefreshText();
 
   ListenWhileShown(Events::Update_PlayerInfo, [this] { UpdateGold(); });
-  ListenWhileShown(Events::Update_LuckyInfo, [this] { UpdateLucky(); });
-  ListenWhileShown(Events::Update_DailyGift_Process, [this] { UpdateGift(); });
+  ListenWhileShown(Events::Update_LuckyInfo, [this] { OnUpdateLuckyInfo(); });
+  ListenWhileShown(Events::Update_DailyGift_Process, [this] { OnUpdateDailyGiftInfo(); });
   ListenWhileShown(Events::Update_Level_Process, [this] { _levelBar->UpdateLevel(); });
-  ListenWhileShown(Events::Update_Tree_Process, [this] { UpdateTree(); });
-  ListenWhileShown(Events::Update_Collect_Process, [this] { UpdateCollect(); });
+  ListenWhileShown(Events::Update_Tree_Process, [this] { OnUpdateTreeInfo(); });
+  ListenWhileShown(Events::Update_Collect_Process, [this] { OnUpdateCollectInfo(); });
   TimerManager::Instance().Add(kSecondTimer, 1s, [this] { OnSecond(); }, TimerManager::kRepeat);
   TurnLuckyButton();
   OnSecond();
 
   UpdateGold();
-  UpdateLucky();
-  UpdateGift();
+  OnUpdateLuckyInfo();
+  OnUpdateDailyGiftInfo();
   _starPanel->UpdateStarInfo();
   _levelBar->UpdateLevel();
-  UpdateTree();
-  UpdateCollect();
+  OnUpdateTreeInfo();
+  OnUpdateCollectInfo();
   RunWhileShown(_starPanel->PopSaveData());
   UIManager::Instance().ShowUI<UIBottomMenu>();
 }
@@ -157,7 +159,7 @@ void UIHome::Back() {
 void UIHome::RefreshText() {
   // Until the start-up has finished there may be no text table.
   if (!InitManager::Instance().InitFinish) return;
-  txt_play->SetText(Localized(kPlayText));
+  txt_play->SetText(Localized(CommonText::kPlay));
   txt_collect->SetText(Localized(kCollectText));
   txt_activityName->SetText(Localized(kSpareActivityText));
   txt_activityName2->SetText(Localized(kTreeText));
@@ -203,21 +205,21 @@ void UIHome::UpdateGold() {
   txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
 }
 
-void UIHome::UpdateLucky() {
+void UIHome::OnUpdateLuckyInfo() {
   const bool usedUp = LuckyManager::Instance().IsLuckyFinish();
   img_luckyTime->SetActive(usedUp);
   img_luckyDot->SetActive(!usedUp);
 }
 
-void UIHome::UpdateGift() {
+void UIHome::OnUpdateDailyGiftInfo() {
   go_gift->SetActive(DailyGiftManager::Instance().CanGetAward());
 }
 
-void UIHome::UpdateCollect() {
+void UIHome::OnUpdateCollectInfo() {
   btn_collect->SetActive(CollectManager::Instance().ExistCollect());
 }
 
-void UIHome::UpdateTree() {
+void UIHome::OnUpdateTreeInfo() {
   TreeManager& tree = TreeManager::Instance();
   const TreeInfo& info = tree.GetInfo();
   const bool open = tree.IsOpen();
@@ -231,7 +233,7 @@ void UIHome::UpdateTree() {
 
 void UIHome::UpdateTreeTime() {
   const TimeUtils::TimeParts left(TimeUtils::GetDiffTimeSpan(TreeManager::Instance().GetInfo().endTime));
-  txt_activityTime2->SetText(Localized(kTreeTimeText, left.days, left.hours));
+  txt_activityTime2->SetText(Localized(CommonText::kDaysAndHours, left.days, left.hours));
 }
 
 }  // namespace tavinore

@@ -31,10 +31,10 @@ class UIHome : public UIBase {
   void OnBtnTree();
 
   void UpdateGold();
-  void UpdateLucky();
-  void UpdateGift();
-  void UpdateCollect();
-  void UpdateTree();
+  void OnUpdateLuckyInfo();
+  void OnUpdateDailyGiftInfo();
+  void OnUpdateCollectInfo();
+  void OnUpdateTreeInfo();
   void UpdateTreeTime();
 
   Ref<Node> btn_set;

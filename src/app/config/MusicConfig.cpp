@@ -1,24 +1,24 @@
 #include "app/config/MusicConfig.h"
 
 #include <algorithm>
+#include <array>
 
+#include "app/config/Praise.h"
 #include "app/utils/StringUtils.h"
 
 namespace tavinore {
 namespace {
 
-constexpr int kMostLines = 16;
 constexpr int kClearSounds = 5;
 constexpr int kLinesOfAShortCountUp = 4;
 
 }  // namespace
 
 std::string_view MusicConfig::GetComboChatAnimationName(int combocnt, bool inFreeze) {
-  if (combocnt < 1 || combocnt > kMostLines) return {};
-  if (combocnt <= 2) return Audio_Clear_Cool;
-  if (combocnt == 3) return Audio_Clear_Good;
-  if (combocnt == 4) return Audio_Clear_Great;
-  return inFreeze ? Audio_Clear_Amazing : Audio_Clear_Excellent;
+  constexpr std::array kVoices{Audio_Clear_Cool, Audio_Clear_Good, Audio_Clear_Great, Audio_Clear_Excellent,
+                               Audio_Clear_Amazing};
+  const std::optional<Praise> praise = PraiseFor(combocnt, inFreeze);
+  return praise ? kVoices.at(static_cast<std::size_t>(*praise)) : std::string_view();
 }
 
 std::string MusicConfig::GetClearEffectPathByComboCnt(int comboCnt) {

@@ -1,6 +1,7 @@
 #include "app/profile/UIPlayerInfo.h"
 
 #include "app/config/ConfigManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/ui/PressButton.h"
@@ -15,7 +16,6 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kOkText = 100044;
 constexpr int kTipText = 100107;
 constexpr int kLoginText = 100108;
 constexpr int kLockedText = 100242;
@@ -98,7 +98,7 @@ void UIPlayerInfo::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
   txt_tip->SetText(Localized(kTipText));
   txt_login->SetText(Localized(kLoginText));
-  txt_ok->SetText(Localized(kOkText));
+  txt_ok->SetText(Localized(CommonText::kOk));
   input_name->SetPlaceholder(Localized(kNamePlaceholderText));
 }
 

@@ -22,7 +22,6 @@ inline constexpr Look kGreenSmall{CommonConfig::Btn_Normal_Lv_Small, CommonConfi
 inline constexpr Look kYellowSmall{CommonConfig::Btn_Normal_Yellow_Small,
                                    CommonConfig::Btn_Press_Yellow_Small};
 inline constexpr Look kGreenResult{CommonConfig::Btn_Normal_Lv_Result, CommonConfig::Btn_Press_Lv_Result};
-inline constexpr Look kGreenXS{CommonConfig::Btn_Normal_Lv_XS, CommonConfig::Btn_Press_Lv_XS};
 inline constexpr Look kGreen304{CommonConfig::Btn_Normal_Lv_304, CommonConfig::Btn_Press_Lv_304};
 inline constexpr Look kYellow304{CommonConfig::Btn_Normal_Yellow_304, CommonConfig::Btn_Press_Yellow_304};
 

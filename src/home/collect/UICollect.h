@@ -13,6 +13,8 @@ namespace tavinore {
 
 enum class CollectLayerType { Orchard = 1, Cup };
 
+using ScrollerCollect = ListSource<UICollectItem>;
+
 // The showcase: every item of one tab on shelves of three, the owned ones first.
 class UICollect : public UIBase {
  public:
@@ -30,7 +32,7 @@ class UICollect : public UIBase {
 
   CollectLayerType _type = CollectLayerType::Orchard;
   std::vector<gameconf::CollectConfDefine> _rows;
-  ListSource<UICollectItem> _scrollCollect;
+  ScrollerCollect _scrollCollect;
 
   Ref<Text> txt_title;
   Ref<Image> btn_orchard;

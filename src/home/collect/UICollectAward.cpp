@@ -3,6 +3,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/config/GameConfig.h"
 #include "app/config/MusicConfig.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "app/utils/Require.h"
@@ -15,7 +16,6 @@ namespace tavinore {
 namespace {
 
 constexpr int kTitleText = 100255;
-constexpr int kClaimText = 100095;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void UICollectAward::OnShow() {
 
 void UICollectAward::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
-  txt_get->SetText(Localized(kClaimText));
+  txt_get->SetText(Localized(CommonText::kClaim));
   if (_conf) txt_desc->SetText(Localized(_conf->descId));
 }
 

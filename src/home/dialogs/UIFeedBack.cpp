@@ -1,5 +1,6 @@
 #include "home/dialogs/UIFeedBack.h"
 
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "app/ui/QuickUIManager.h"
@@ -18,11 +19,11 @@ constexpr int kQuestionText = 100056;
 constexpr int kPlaceholderText = 100101;
 constexpr int kSentText = 100102;
 constexpr int kEmptyText = 100103;
-constexpr int kOfflineText = 100141;
 
 }  // namespace
 
-UIFeedBack::UIFeedBack() : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/FeedBack/UI/FeedBackView.prefab") {}
+UIFeedBack::UIFeedBack()
+    : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/FeedBack/UI/FeedBackView.prefab") {}
 
 void UIFeedBack::InitFindChildren() {
   Bind(txt_title, "root/@txt_title");
@@ -59,11 +60,15 @@ void UIFeedBack::RefreshText() {
 void UIFeedBack::OnBtnSubmit() {
   QuickUIManager& tips = QuickUIManager::Instance();
   const std::string& comment = input_content->GetText();
-  if (comment.empty()) return tips.ShowTips(kEmptyText);
-  if (!ThirdManager::Instance().CheckSocket()) return tips.ShowTips(kOfflineText);
-  tips.ShowTips(kSentText);
-  CrashReportManager::Instance().ReportException("feedback", "feedback:\n " + comment);
-  OnHideSelf();
+  if (comment.empty()) {
+    tips.ShowTips(kEmptyText);
+  } else if (!ThirdManager::Instance().CheckSocket()) {
+    tips.ShowTips(CommonText::kOffline);
+  } else {
+    tips.ShowTips(kSentText);
+    CrashReportManager::Instance().ReportException("feedback", "feedback:\n " + comment);
+    OnHideSelf();
+  }
 }
 
 }  // namespace tavinore

@@ -34,6 +34,8 @@ class UIGameItem : public CompBase {
   gameconf::GameListDefine _conf;
 };
 
+using ScrollerGame = ListSource<UIGameItem>;
+
 // Lists the other games of GameExConf.json, or says that there are none yet.
 class UIMoreGame : public UIBase {
  public:
@@ -57,7 +59,7 @@ class UIMoreGame : public UIBase {
   Ref<Node> go_empty;
   Ref<Text> txt_empty;
 
-  ListSource<UIGameItem> _scroll;
+  ScrollerGame _scroll;
   std::vector<gameconf::GameListDefine> gameList;
 };
 

@@ -1,6 +1,7 @@
 #include "home/dialogs/UINoWeb.h"
 
 #include "app/flow/SceneManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "framework/ui/ViewExtensions.h"
@@ -10,9 +11,7 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kOkText = 100044;
 constexpr int kTitleText = 100140;
-constexpr int kContentText = 100141;
 
 }  // namespace
 
@@ -33,8 +32,8 @@ void UINoWeb::OnInit() {
 
 void UINoWeb::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
-  txt_content->SetText(Localized(kContentText));
-  txt_ok->SetText(Localized(kOkText));
+  txt_content->SetText(Localized(CommonText::kOffline));
+  txt_ok->SetText(Localized(CommonText::kOk));
 }
 
 Task<> UINoWeb::OnBtnOk() {

@@ -3,6 +3,7 @@
 #include "fmt/format.h"
 
 #include "app/config/MusicConfig.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/QuickUIManager.h"
 #include "app/utils/StringUtils.h"
@@ -10,14 +11,13 @@
 #include "framework/ui/ViewExtensions.h"
 #include "services/awards/AwardManager.h"
 #include "services/awards/UnpaidAward.h"
+#include "services/effects/EffectHelperManager.h"
 
 namespace tavinore {
 namespace {
 
-constexpr int kMultiplyText = 100092;
 constexpr int kTipText = 100093;
 constexpr int kTitleText = 100094;
-constexpr int kClaimText = 100095;
 constexpr int kVideoMult = 2;
 
 constexpr float kIdleSmall = 0.95F;
@@ -35,7 +35,6 @@ constexpr float kLidTilt = -47;
 constexpr float kAwardFrom = 100;
 constexpr float kAwardTo = 150;
 constexpr Seconds kAwardRise = 200ms;
-constexpr Seconds kHaloTurn = 30s;
 
 }  // namespace
 
@@ -101,8 +100,8 @@ void UIDailyGift::OnAnimationShow() {
 void UIDailyGift::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
   txt_tip->SetText(Localized(kTipText));
-  txt_get->SetText(Localized(kClaimText));
-  txt_video->SetText(Localized(kMultiplyText, kVideoMult));
+  txt_get->SetText(Localized(CommonText::kClaim));
+  txt_video->SetText(Localized(CommonText::kMultiply, kVideoMult));
 }
 
 void UIDailyGift::OnHide() {
@@ -152,7 +151,7 @@ void UIDailyGift::RevealAward(int selectId) {
   txt_award->SetNumber(_awardCnt);
   go_award->SetActive(true);
   go_award->MoveLocalY(kAwardTo, kAwardRise).From(kAwardFrom);
-  img_guang->RotateBy(-360, kHaloTurn).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);
+  EffectHelperManager::TurnHalo(img_guang);
   go_btns->SetActive(true);
   _video.CheckVideo();
 }
@@ -168,8 +167,11 @@ Task<> UIDailyGift::CloseWhenOpened() {
 
 void UIDailyGift::OnBtnClose() {
   if (_isPlay) return;
-  if (_isOpen) return PayAndHide(1);
-  OnHideSelf();
+  if (_isOpen) {
+    PayAndHide(1);
+  } else {
+    OnHideSelf();
+  }
 }
 
 void UIDailyGift::OnBtnVideo() {

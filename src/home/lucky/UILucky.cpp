@@ -5,6 +5,7 @@
 #include "app/GameEvents.h"
 #include "app/config/ConfigManager.h"
 #include "app/flow/GameManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "framework/ui/UIManager.h"
@@ -19,7 +20,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kFreeText = 100062;
 constexpr int kTitleText = 100086;
 constexpr int kSpinText = 100087;
 constexpr int kTipText = 100096;
@@ -99,7 +99,7 @@ void UILucky::UpdateProcess() {
 
 void UILucky::CheckFreeLucky() {
   const bool free = LuckyManager::Instance().CanFreeLucky();
-  txt_video->SetText(Localized(free ? kFreeText : kSpinText));
+  txt_video->SetText(Localized(free ? CommonText::kFree : kSpinText));
   img_ad->SetActive(!free);
   if (free) {
     _video.SetLive();
@@ -121,7 +121,10 @@ void UILucky::OnBtnStore() {
 
 void UILucky::OnBtnVideo() {
   if (_isLucky || !LuckyManager::Instance().CanVideoLucky()) return;
-  if (LuckyManager::Instance().CanFreeLucky()) return RunWhileShown(Lucky());
+  if (LuckyManager::Instance().CanFreeLucky()) {
+    RunWhileShown(Lucky());
+    return;
+  }
   PointManager::Instance().LogEvent(PointEnum::RewardAD_Spin_Times);
   _video.Watch([this](AdOutcome outcome) {
     if (outcome == AdOutcome::Rewarded) {

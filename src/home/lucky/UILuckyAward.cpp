@@ -1,6 +1,7 @@
 #include "home/lucky/UILuckyAward.h"
 
 #include "app/config/MusicConfig.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/QuickUIManager.h"
 #include "app/utils/StringUtils.h"
@@ -11,8 +12,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kCountText = 100073;
-constexpr int kClaimText = 100095;
 constexpr float kRiseFrom = -200;
 constexpr Seconds kRise = 300ms;
 
@@ -22,7 +21,7 @@ void FillCell(const Ref<Image>& icon, const Ref<Text>& num, const std::vector<Aw
   icon->Parent()->SetActive(index < items.size());
   if (index >= items.size()) return;
   icon->SetNativeSprite(AwardConfig::GetPropName(items[index].awardId));
-  num->SetText(Localized(kCountText, items[index].awardCnt));
+  num->SetText(Localized(CommonText::kCount, items[index].awardCnt));
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ void UILuckyAward::OnShow() {
 }
 
 void UILuckyAward::RefreshText() {
-  txt_claim->SetText(Localized(kClaimText));
+  txt_claim->SetText(Localized(CommonText::kClaim));
 }
 
 void UILuckyAward::OnHide() {

@@ -60,7 +60,10 @@ void UISurpriseLucky::OnBtnClose() {
 void UISurpriseLucky::OnBtnVideo() {
   if (_isLucky) return;
   // The ad that made the button live may have expired since.
-  if (!SurpriseLuckyManager::Instance().CanLucky()) return _video.CheckVideo();
+  if (!SurpriseLuckyManager::Instance().CanLucky()) {
+    _video.CheckVideo();
+    return;
+  }
   PointManager::Instance().LogEvent(PointEnum::RewardAD_Surprise_Spin);
   _video.Watch([this](AdOutcome outcome) {
     if (outcome == AdOutcome::Rewarded) {

@@ -1,5 +1,6 @@
 #include "home/rank/UIGameRank.h"
 
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/utils/StringUtils.h"
@@ -12,7 +13,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kTitleText = 100030;
 constexpr int kAllTimeText = 100037;
 constexpr int kWeeklyText = 100038;
 constexpr int kDailyText = 100039;
@@ -81,7 +81,7 @@ void UIGameRank::OnShow() {
 }
 
 void UIGameRank::RefreshText() {
-  txt_rank->SetText(Localized(kTitleText));
+  txt_rank->SetText(Localized(CommonText::kRank));
   txt_empty->SetText(Localized(kEmptyText));
   for (const Tab& tab : _tabs) tab.label->SetText(Localized(tab.textId));
 }

@@ -1,10 +1,12 @@
 #include "home/store/UIFreeGold.h"
 
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/utils/Require.h"
 #include "framework/ui/ViewExtensions.h"
 #include "home/store/StoreConfig.h"
 #include "services/awards/AwardManager.h"
+#include "services/effects/EffectHelperManager.h"
 #include "services/online/PointEnum.h"
 #include "services/online/PointManager.h"
 
@@ -12,15 +14,13 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kGoldText = 100073;
 constexpr int kTitleText = 100074;
 constexpr int kTipText = 113002;
 
-constexpr Seconds kHaloTurnTime = 30s;
-
 }  // namespace
 
-UIFreeGold::UIFreeGold() : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/FreeGold/UI/FreeGoldView.prefab") {}
+UIFreeGold::UIFreeGold()
+    : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/FreeGold/UI/FreeGoldView.prefab") {}
 
 void UIFreeGold::InitFindChildren() {
   Bind(btn_close, "root/@btn_close");
@@ -40,7 +40,7 @@ void UIFreeGold::OnInit() {
 }
 
 void UIFreeGold::OnShow() {
-  img_guang->RotateBy(-360, kHaloTurnTime).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);
+  EffectHelperManager::TurnHalo(img_guang);
   _video.CheckVideo();
 }
 
@@ -52,7 +52,7 @@ void UIFreeGold::OnHide() {
 void UIFreeGold::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
   txt_tip->SetText(Localized(kTipText));
-  txt_gold->SetText(Localized(kGoldText, StoreConfig::GoldOf(*_offer)));
+  txt_gold->SetText(Localized(CommonText::kCount, StoreConfig::GoldOf(*_offer)));
 }
 
 void UIFreeGold::OnBtnVideo() {

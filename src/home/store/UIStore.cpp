@@ -1,9 +1,11 @@
 #include "home/store/UIStore.h"
 
 #include "app/GameEvents.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/ui/PressButton.h"
+#include "framework/FrameworkConfig.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
 #include "home/UIBottomMenu.h"
@@ -15,7 +17,6 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kFreeText = 100062;
 constexpr int kCostText = 100079;
 constexpr int kTitleText = 100083;
 constexpr int kGreetingText = 113001;
@@ -23,8 +24,7 @@ constexpr int kGreetingText = 113001;
 constexpr PressButton::Look kOfferButton{StoreConfig::Btn_Normal_Lv, StoreConfig::Btn_Press_Lv, 5};
 constexpr float kCellHeight = 171;
 constexpr float kMoveInFrom = 800;
-constexpr Seconds kMoveInTime = 300ms;
-constexpr Seconds kMoveInStagger = 100ms;
+
 constexpr Seconds kOfferDelay = 500ms;
 
 Task<> OfferFreeGold() {
@@ -42,7 +42,7 @@ UIStoreItem::UIStoreItem(Ref<Node> root) : CompBase(std::move(root)) {
 void UIStoreItem::SetData(const gameconf::StoreConfDefine& conf) {
   txt_freeGold->SetNumber(StoreConfig::GoldOf(conf));
   txt_freeCost->SetText(Localized(kCostText));
-  txt_free->SetText(Localized(kFreeText));
+  txt_free->SetText(Localized(CommonText::kFree));
 }
 
 UIStore::UIStore() : UIBase(UILayer::Normal, "Assets/AssetPackage/Game/Store/UI/StoreView.prefab") {}
@@ -66,7 +66,10 @@ void UIStore::OnInit() {
 
 void UIStore::OnShow() {
   const UIManager& ui = UIManager::Instance();
-  if (!ui.IsViewShow<UIBottomMenu>()) return OnHideSelf();
+  if (!ui.IsViewShow<UIBottomMenu>()) {
+    OnHideSelf();
+    return;
+  }
   // Opened by another screen, the page must still be one that the home tab leads away from.
   UIBottomMenu& menu = *ui.GetUIScript<UIBottomMenu>();
   if (menu.IsSelected(HomeType::Home)) menu.UpdateLayer(HomeType::Store);
@@ -105,9 +108,10 @@ void UIStore::UpdateGold() {
 void UIStore::MoveIn() {
   for (const auto& [view, index] : es_store->ActiveCells()) {
     view->SetAlpha(0);
-    view->MoveLocalX(0, kMoveInTime).From(kMoveInFrom).SetDelay(kMoveInStagger * index).OnStart([view] {
-      view->SetAlpha(1);
-    });
+    view->MoveLocalX(0, EffectConfig::ListItemMoveDt)
+        .From(kMoveInFrom)
+        .SetDelay(EffectConfig::ListItemDelayDt * index)
+        .OnStart([view] { view->SetAlpha(1); });
   }
 }
 

@@ -23,6 +23,8 @@ class UIStoreItem : public CompBase {
   Ref<Text> txt_free = Find<Text>("@go_freeGold/@img_video/@go_video/@txt_free");
 };
 
+using ScrollerStore = ListSource<UIStoreItem>;
+
 // The store tab's page. It offers free gold once more as it goes; asked for while there is no bottom menu,
 // it goes at once, so that only this offer appears.
 class UIStore : public UIBase {
@@ -49,7 +51,7 @@ class UIStore : public UIBase {
   Ref<Node> go_item;
   Ref<Node> btn_set;
 
-  ListSource<UIStoreItem> _scroll;
+  ScrollerStore _scroll;
   std::vector<const gameconf::StoreConfDefine*> storeList;
 };
 

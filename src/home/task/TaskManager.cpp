@@ -40,7 +40,10 @@ int TaskItem::GetProcess() const {
 
 void TaskManager::InitInfo() {
   auto stored = SavedRecord::Load<TaskInfo>(GetTaskKey(), Check);
-  if (!stored) return ResetTaskData();
+  if (!stored) {
+    ResetTaskData();
+    return;
+  }
   _info = std::move(*stored);
   EventManager::Instance().DispatchEvent(Events::Update_Task_Process);
 }

@@ -104,7 +104,10 @@ void UITask::InitBoxList() {
 }
 
 void UITask::OnShow() {
-  if (!UIManager::Instance().IsViewShow<UIBottomMenu>()) return OnHideSelf();
+  if (!UIManager::Instance().IsViewShow<UIBottomMenu>()) {
+    OnHideSelf();
+    return;
+  }
   ListenWhileShown(Events::Update_PlayerInfo, [this] { UpdatePlayerInfo(); });
   InitLayer();
   OnBtnBox(0);
@@ -163,7 +166,11 @@ void UITask::UpdateTime() {
   const auto tick = [this] {
     // Anyone's question to the manager may have begun the new week, so its end time tells, not the answer.
     TaskManager::Instance().CheckExpired();
-    TaskManager::Instance().GetInfo().endTime == _shownWeekEnd ? UpdateRemainTime() : InitLayer();
+    if (TaskManager::Instance().GetInfo().endTime == _shownWeekEnd) {
+      UpdateRemainTime();
+    } else {
+      InitLayer();
+    }
   };
   TimerManager::Instance().Add(kClockTimer, 1s, tick, TimerManager::kRepeat);
   UpdateRemainTime();

@@ -11,6 +11,8 @@
 
 namespace tavinore {
 
+using ScrollerTask = ListSource<UITaskItem>;
+
 // The bottom menu's task page: the week's energy bar with its chests, over the list of tasks. A claimed
 // task's energy flies to the bar, and the chests that it unlocks then open by themselves, one after the
 // other.
@@ -54,7 +56,7 @@ class UITask : public UIBase {
   Task<> AutoGetBoxAward();
   static Task<bool> GetBoxAward();
 
-  ListSource<UITaskItem> _scrollTask;
+  ScrollerTask _scrollTask;
   std::vector<TaskItem> _taskList;
   std::int64_t _shownWeekEnd = 0;
   bool _canAutoGet = true;  // No chest is being claimed.

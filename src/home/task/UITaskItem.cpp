@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/config/ConfigManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "home/task/TaskConfig.h"
@@ -11,7 +12,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kClaimText = 100095;
 constexpr int kRefreshNameText = 100158;
 constexpr int kBombNameText = 100159;
 
@@ -47,7 +47,7 @@ void UITaskItem::SetData(const TaskItem& task, ClaimHandler onClaimed) {
   txt_process->SetText(fmt::format("{0}/{1}", task.value, task.targetValue));
   img_process->SetSize(
       {static_cast<float>(task.value) * kFullBar.x / static_cast<float>(task.targetValue), kFullBar.y});
-  txt_claim->SetText(Localized(kClaimText));
+  txt_claim->SetText(Localized(CommonText::kClaim));
 
   const bool claimable = task.taskState == TaskStateEnum::Award;
   go_normal->SetActive(!claimable);

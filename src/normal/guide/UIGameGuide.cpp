@@ -1,6 +1,7 @@
 #include "normal/guide/UIGameGuide.h"
 
 #include "app/GameEvents.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "engine/BlockGameManager.h"
@@ -9,8 +10,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kContinueText = 100157;
-constexpr int kFreezeTitleText = 100059;
 constexpr int kFreezeText = 100151;
 constexpr int kRefreshText = 100152;
 
@@ -45,8 +44,8 @@ void UIGameGuide::OnInit() {
 }
 
 void UIGameGuide::RefreshText() {
-  txt_continue->SetText(Localized(kContinueText));
-  txt_title->SetText(Localized(kFreezeTitleText));
+  txt_continue->SetText(Localized(CommonText::kContinue));
+  txt_title->SetText(Localized(CommonText::kFreeze));
   txt_freezeContent->SetText(Localized(kFreezeText));
   txt_refresh_1->SetText(Localized(kRefreshText));
 }

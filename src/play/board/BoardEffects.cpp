@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/config/MusicConfig.h"
+#include "app/config/Praise.h"
 #include "app/language/LanguageManager.h"
 #include "engine/board/GameAlgorithm.h"
 #include "engine/guide/GuideManager.h"
@@ -30,14 +31,9 @@ constexpr float kComboDrop = 0.5F;
 constexpr float kComboLeft = -1.5F;
 constexpr float kComboRight = 0.5F;
 
+constexpr int kFirstPraiseText = 110001;
 constexpr int kComboText = 110006;
 constexpr int kAllClearText = 110007;
-
-int PraiseText(std::string_view praise) {
-  constexpr std::array<std::string_view, 5> kPraises{"cool", "good", "great", "excellent", "amazing"};
-  constexpr int kFirstText = 110001;
-  return kFirstText + static_cast<int>(std::ranges::find(kPraises, praise) - kPraises.begin());
-}
 
 }  // namespace
 
@@ -100,9 +96,10 @@ void BoardEffects::ShowComboEffect(int combo, Vec2 position) {
 }
 
 void BoardEffects::ShowPraise(const LineClear& clear) {
-  const std::string_view praise =
+  const int text = kFirstPraiseText + static_cast<int>(PraiseFor(clear.Count(), clear.endsFreeze).value());
+  const std::string_view clip =
       SkeletalAnimConfig::GetComboChatAnimationName(clear.Count(), clear.endsFreeze);
-  PlayWithText(BlockGameConfig::BlockClearChatPrefab, Parts().board.Center(), praise, PraiseText(praise));
+  PlayWithText(BlockGameConfig::BlockClearChatPrefab, Parts().board.Center(), clip, text);
   PlaySound(MusicConfig::GetComboChatAnimationName(clear.Count(), clear.endsFreeze));
 }
 

@@ -1,6 +1,7 @@
 #include "play/board/BoardScreen.h"
 
 #include "app/flow/SceneManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "engine/board/GameAlgorithm.h"
 #include "engine/guide/GuideManager.h"
@@ -14,7 +15,6 @@ namespace tavinore {
 namespace {
 
 constexpr Seconds kFrostPeriod = 2s;
-constexpr int kFreezeText = 100059;
 constexpr int kNoRefreshText = 100150;
 
 }  // namespace
@@ -61,7 +61,7 @@ void BoardScreen::OnHide() {
 }
 
 void BoardScreen::RefreshText() {
-  Root()->Find<Text>("@txt_superText")->SetText(Localized(kFreezeText));
+  Root()->Find<Text>("@txt_superText")->SetText(Localized(CommonText::kFreeze));
   Root()->Find<Text>("@txt_refreshTip")->SetText(Localized(kNoRefreshText));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameEvents.h"
 #include "app/config/MusicConfig.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "framework/TimerManager.h"
 #include "framework/audio/AudioManager.h"
@@ -15,12 +16,11 @@ namespace {
 constexpr int kStuckText = 100266;
 constexpr int kOfferText = 100023;
 constexpr int kTipText = 100024;
-constexpr int kContinueText = 100157;
 constexpr int kCloseText = 100244;
 
 constexpr int kCountdownSeconds = 6;
 constexpr const char* kTimerName = "startTime";
-constexpr float kCountdownPitch = 0.5f;
+constexpr float kCountdownPitch = 0.5F;
 
 constexpr float kTitleStartY = -200;
 constexpr float kTitleEndY = 360;
@@ -80,7 +80,7 @@ void UIGameDie::OnShow() {
 void UIGameDie::RefreshText() {
   txt_title->SetText(Localized(_titleText));
   txt_tip->SetText(Localized(kTipText));
-  txt_yes->SetText(Localized(kContinueText));
+  txt_yes->SetText(Localized(CommonText::kContinue));
   txt_close->SetText(Localized(kCloseText));
 }
 

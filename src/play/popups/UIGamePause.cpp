@@ -2,6 +2,7 @@
 
 #include "app/GameEvents.h"
 #include "app/flow/SceneManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "framework/ui/UIManager.h"
@@ -10,6 +11,7 @@
 #include "home/rank/UIGameRank.h"
 #include "play/board/BoardScreen.h"
 #include "services/ThirdManager.h"
+#include "services/ads/Interstitial.h"
 #include "services/ads/VideoManager.h"
 #include "services/online/GameServiceManager.h"
 #include "services/online/PointEnum.h"
@@ -20,8 +22,6 @@ namespace tavinore {
 namespace {
 
 constexpr int kTitleText = 100048;
-constexpr int kRankText = 100030;
-constexpr int kHomeText = 100049;
 constexpr int kReplayText = 100050;
 
 bool InTreeGame() {
@@ -42,19 +42,6 @@ void OnBtnRank() {
     UIManager::Instance().ShowUI<UITreeRank>();
   } else {
     ShowGameRank();
-  }
-}
-
-Task<> ShowReplayAd(bool treeGame) {
-  const VideoManager::AdPtr ad = co_await VideoManager::Instance().LoadInsertVideo();
-  if (!ad) co_return;
-  VideoManager::Instance().ShowInsertVideoAd(ad);
-  PointManager& points = PointManager::Instance();
-  if (treeGame) {
-    points.LogEvent(PointEnum::Ints_Tree_Times);
-  } else {
-    points.LogEvent(PointEnum::Ints_Drovi_Daily_Frist);
-    points.LogEvent(PointEnum::Ints_Drovi_Repla_Times);
   }
 }
 
@@ -91,8 +78,8 @@ void UIGamePause::OnShow() {
 
 void UIGamePause::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
-  txt_rank->SetText(Localized(kRankText));
-  txt_home->SetText(Localized(kHomeText));
+  txt_rank->SetText(Localized(CommonText::kRank));
+  txt_home->SetText(Localized(CommonText::kHome));
   txt_replay->SetText(Localized(kReplayText));
 }
 
@@ -102,16 +89,27 @@ Task<> UIGamePause::OnBtnHome() {
 }
 
 Task<> UIGamePause::OnBtnReplay() {
-  const bool treeGame = InTreeGame();
-  if (treeGame && !ThirdManager::Instance().CheckSocket()) {
+  return InTreeGame() ? ShowVideoReplayTree() : ShowVideoReplayNormal();
+}
+
+Task<> UIGamePause::ShowVideoReplayNormal() {
+  return ReplayUnderAd({PointEnum::Ints_Drovi_Daily_Frist, PointEnum::Ints_Drovi_Repla_Times});
+}
+
+Task<> UIGamePause::ShowVideoReplayTree() {
+  if (ThirdManager::Instance().CheckSocket()) {
+    co_await ReplayUnderAd({PointEnum::Ints_Tree_Times});
+  } else {
     co_await UIManager::Instance().ShowUI<UINoWeb>();
     OnHideSelf();
-    co_return;
   }
+}
+
+Task<> UIGamePause::ReplayUnderAd(std::vector<std::string_view> adEvents) {
   const bool adReady = VideoManager::Instance().CanInsertVideoPlay();
   // First, so that the new game is waiting under the ad.
   Replay();
-  if (adReady) co_await ShowReplayAd(treeGame);
+  if (adReady) co_await ShowInterstitial(std::move(adEvents));
 }
 
 void UIGamePause::Replay() {

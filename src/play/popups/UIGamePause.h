@@ -23,6 +23,9 @@ class UIGamePause : public UIBase {
 
   Task<> OnBtnHome();
   Task<> OnBtnReplay();
+  Task<> ShowVideoReplayNormal();
+  Task<> ShowVideoReplayTree();
+  Task<> ReplayUnderAd(std::vector<std::string_view> adEvents);
   void Replay();
 
   std::optional<SettingSwitches> _switches;

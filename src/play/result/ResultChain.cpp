@@ -6,6 +6,7 @@
 #include "framework/ui/UIManager.h"
 #include "play/rating/StarManager.h"
 #include "play/rating/UIStar.h"
+#include "services/ads/Interstitial.h"
 #include "services/ads/VideoManager.h"
 #include "services/awards/AwardManager.h"
 #include "services/awards/UIAward.h"
@@ -33,15 +34,11 @@ bool TakeRatingTurn(const GameResult& result) {
 }
 
 Task<> ShowVideo(GameResult result) {
-  VideoManager& ads = VideoManager::Instance();
   if (result.videoCnt > 0 || CacheManager::Instance().GetTotalGameCnt() < SimulateConfig::TableVideoAdCnt ||
-      !ads.CanInsertVideoPlay()) {
+      !VideoManager::Instance().CanInsertVideoPlay()) {
     co_return;
   }
-  const VideoManager::AdPtr ad = co_await ads.LoadInsertVideo();
-  if (!ad) co_return;
-  ads.ShowInsertVideoAd(ad);
-  for (const std::string_view event : result.insertAdEvents) PointManager::Instance().LogEvent(event);
+  co_await ShowInterstitial(result.insertAdEvents);
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ Task<bool> AdCache::Preload() {
 }
 
 Task<> AdCache::Refill() {
-  if (!_rules.timer) co_return co_await Push(_rules.target, 0);
+  if (!_rules.timer) {
+    co_await Push(_rules.target, 0);
+    co_return;
+  }
   TimerManager::Instance().Remove(_rules.timer->name);
   Check();
   if (Size() < _rules.target) {

@@ -14,7 +14,10 @@ void RewardedAdButton::Bind(const Ref<Image>& image, const Ref<Node>& content, P
 }
 
 void RewardedAdButton::CheckVideo() {
-  if (VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low)) return SetLive();
+  if (VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low)) {
+    SetLive();
+    return;
+  }
   _preload.Cancel();
   ShowLive(false);
   _preload.Start(AwaitPreload());

@@ -13,8 +13,8 @@ enum class AdOutcome { Rewarded, Failed, ClosedEarly };
 // Every "watch an ad" button, as a member of its screen:
 //
 //   OnInit:     _video.Bind(img_video, go_label, PressButton::kGreen, [this] { OnBtnVideo(); });
-//               PressButton::Bind(img_claim, txt_claim, PressButton::kYellow, _video.UnlessBusy([this] {
-//               Claim(); }));
+//               PressButton::Bind(img_claim, txt_claim, PressButton::kYellow,
+//                                 _video.UnlessBusy([this] { Claim(); }));
 //   OnShow:     _video.CheckVideo();
 //   OnBtnVideo: _video.Watch([this](AdOutcome outcome) { ... });
 //   Back:       if (!_video.IsBusy()) Claim();

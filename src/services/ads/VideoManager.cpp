@@ -15,8 +15,12 @@ constexpr int kLow = static_cast<int>(VideoAwardLevel::Low);
 constexpr int kHigh = static_cast<int>(VideoAwardLevel::High);
 
 void LogLoad(std::string_view kind, int level, const AdLoadResult& result) {
-  if (result.ad) return LogManager::Instance().Log("{} ad loaded: {}", kind, Config::LevelName(level));
-  LogManager::Instance().Error(fmt::format("{} ad failed to load an ad with error : {}", kind, result.error));
+  if (result.ad) {
+    LogManager::Instance().Log("{} ad loaded: {}", kind, Config::LevelName(level));
+  } else {
+    LogManager::Instance().Error(
+        fmt::format("{} ad failed to load an ad with error : {}", kind, result.error));
+  }
 }
 
 AdCache::Rules RewardedRules() {
@@ -137,7 +141,10 @@ Task<VideoManager::AdPtr> VideoManager::LoadVideo() {
 
 void VideoManager::ShowVideo(const AdPtr& ad, RewardCallback action) {
   if (!action) action = [](bool, const std::string&) {};
-  if (!ad || !ad->CanShow()) return action(false, "failed");
+  if (!ad || !ad->CanShow()) {
+    action(false, "failed");
+    return;
+  }
   ad->OnFailed([action](const std::string& message) { action(false, message); });
   ad->Show([action, shown = std::weak_ptr(ad)](const AdReward& reward) {
     LogManager::Instance().Log("Rewarded ad rewarded the user. Type: {}, amount: {}.", reward.type,

@@ -1,22 +1,21 @@
 #include "services/awards/UIAward.h"
 
 #include "app/config/MusicConfig.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "app/ui/QuickUIManager.h"
 #include "framework/audio/AudioManager.h"
 #include "services/awards/AwardManager.h"
 #include "services/awards/UIAwardItem.h"
+#include "services/effects/EffectHelperManager.h"
 
 namespace tavinore {
 
 namespace {
 
 constexpr int kTitleText = 100068;
-constexpr int kMultiplyText = 100092;
-constexpr int kClaimText = 100095;
 constexpr int kVideoMult = 2;
-constexpr Seconds kLightTurn = 30s;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void UIAward::OnInit() {
 void UIAward::OnShow() {
   _mult = 1;
   UIAwardItem::FillRow(go_award, _awardList);
-  img_guang->RotateBy(-360, kLightTurn).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);
+  EffectHelperManager::TurnHalo(img_guang);
   go_btns->SetActive(_canDouble);
   img_get->SetActive(!_canDouble);
   _video.CheckVideo();
@@ -62,9 +61,9 @@ void UIAward::OnShow() {
 
 void UIAward::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
-  txt_video->SetText(Localized(kMultiplyText, kVideoMult));
-  txt_claim->SetText(Localized(kClaimText));
-  txt_get->SetText(Localized(kClaimText));
+  txt_video->SetText(Localized(CommonText::kMultiply, kVideoMult));
+  txt_claim->SetText(Localized(CommonText::kClaim));
+  txt_get->SetText(Localized(CommonText::kClaim));
 }
 
 void UIAward::OnHide() {

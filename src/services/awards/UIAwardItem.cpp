@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/config/ConfigManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "framework/resources/ResManager.h"
 #include "framework/ui/ViewExtensions.h"
@@ -13,7 +14,6 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kCountText = 100073;
 constexpr int kMostLooseCoins = 50;
 constexpr float kLargestRowScale = 1.5F;  // The icons blur beyond it.
 
@@ -44,7 +44,7 @@ std::string UIAwardItem::IconPath(const AwardItem& item) {
 void UIAwardItem::SetData(const AwardItem& item) {
   const std::string icon = IconPath(item);
   if (!icon.empty()) img_icon->SetNativeSprite(icon);
-  txt_num->SetText(Localized(kCountText, item.awardCnt));
+  txt_num->SetText(Localized(CommonText::kCount, item.awardCnt));
 }
 
 }  // namespace tavinore

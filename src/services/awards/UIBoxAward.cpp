@@ -1,6 +1,7 @@
 #include "services/awards/UIBoxAward.h"
 
 #include "app/config/MusicConfig.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "app/ui/QuickUIManager.h"
@@ -11,7 +12,6 @@ namespace tavinore {
 
 namespace {
 
-constexpr int kClaimText = 100095;
 constexpr float kRiseFrom = 100;
 constexpr float kRiseTo = 375;
 constexpr Seconds kRiseTime = 200ms;
@@ -43,7 +43,7 @@ void UIBoxAward::OnShow() {
 }
 
 void UIBoxAward::RefreshText() {
-  txt_claim->SetText(Localized(kClaimText));
+  txt_claim->SetText(Localized(CommonText::kClaim));
 }
 
 void UIBoxAward::OnHide() {

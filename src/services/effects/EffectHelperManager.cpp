@@ -25,4 +25,9 @@ void EffectHelperManager::SetImageGlow(const Ref<Image>& img, bool brighten) {
   img->SetMaterial(brighten ? Material::Glow : Material::Default);
 }
 
+void EffectHelperManager::TurnHalo(const Ref<Node>& halo) {
+  constexpr Seconds kTurn = 30s;
+  halo->RotateBy(-360, kTurn).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);
+}
+
 }  // namespace tavinore

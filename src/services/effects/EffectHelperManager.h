@@ -4,13 +4,15 @@
 
 namespace tavinore {
 
-// Greys out or brightens parts of a screen.
+// Greys out, brightens or turns parts of a screen.
 class EffectHelperManager {
  public:
   static void SetImgGray(const Ref<Image>& img, bool gray);
   // For a green button: its active pictures turn grey, and its texts are white with a grey or green outline.
   static void SetUIGray(const Ref<Node>& obj, bool gray);
   static void SetImageGlow(const Ref<Image>& img, bool brighten);
+  // The rays behind a prize turn slowly, until their tweens are killed.
+  static void TurnHalo(const Ref<Node>& halo);
 };
 
 }  // namespace tavinore

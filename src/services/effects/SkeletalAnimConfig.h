@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "app/config/Praise.h"
+
 namespace tavinore {
 
 // The names of the clips that a clear plays.
@@ -15,11 +17,9 @@ struct SkeletalAnimConfig {
 
   // The praise for 1 to 16 lines; empty for any other count.
   static std::string_view GetComboChatAnimationName(int combocnt, bool inFreeze) {
-    if (combocnt < 1 || combocnt > 16) return {};
-    if (combocnt <= 2) return "cool";
-    if (combocnt == 3) return "good";
-    if (combocnt == 4) return "great";
-    return inFreeze ? "amazing" : "excellent";
+    constexpr std::array<std::string_view, 5> kClips{"cool", "good", "great", "excellent", "amazing"};
+    const std::optional<Praise> praise = PraiseFor(combocnt, inFreeze);
+    return praise ? kClips.at(static_cast<std::size_t>(*praise)) : std::string_view();
   }
 };
 

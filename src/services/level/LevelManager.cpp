@@ -30,7 +30,7 @@ void LevelManager::InitLevel() {
 
 void LevelManager::ResetLevelAward() {
   _info.Reset();
-  DealLevelChange();
+  DealLevelDataChange();
 }
 
 void LevelManager::AddPushExp(int exp) {
@@ -52,7 +52,7 @@ std::vector<AwardItem> LevelManager::PopExp() {
     ++_info.level;
     PointManager::Instance().LogEvent(PointEnum::Player_Level_X, _info.level);
   }
-  DealLevelChange();
+  DealLevelDataChange();
   return awards;
 }
 
@@ -67,7 +67,7 @@ float LevelManager::GetLevelProcess() const {
   return std::clamp(static_cast<float>(_info.nowExp - from) / static_cast<float>(to - from), 0.F, 1.F);
 }
 
-void LevelManager::DealLevelChange() {
+void LevelManager::DealLevelDataChange() {
   EventManager::Instance().DispatchEvent(Events::Update_Level_Process);
   SaveLevelData();
 }

@@ -34,7 +34,7 @@ class LevelManager : public BaseInstance<LevelManager> {
   float GetLevelProcess() const;
 
  private:
-  void DealLevelChange();
+  void DealLevelDataChange();
   void SaveLevelData() const;
 
   LevelInfo _info;

@@ -141,8 +141,11 @@ Task<> GameServiceManager::StarGame() {
 
 void GameServiceManager::InitAnalytics() {
   Sdks::Get().analytics->CheckAndFixDependencies([this](const std::string& status) {
-    if (status == AnalyticsSdk::kAvailable) return InitializeAnalytics();
-    LogManager::Instance().Error("Could not resolve all of the analytics SDK's dependencies: " + status);
+    if (status == AnalyticsSdk::kAvailable) {
+      InitializeAnalytics();
+    } else {
+      LogManager::Instance().Error("Could not resolve all of the analytics SDK's dependencies: " + status);
+    }
   });
 }
 
@@ -160,8 +163,11 @@ void GameServiceManager::InitializeAnalytics() {
 }
 
 void GameServiceManager::LogEvent(std::string_view name) {
-  if (_initAnalytics) return Sdks::Get().analytics->LogEvent(name);
-  if (_waitingEvents.size() < kMaxWaitingEvents) _waitingEvents.emplace_back(name);
+  if (_initAnalytics) {
+    Sdks::Get().analytics->LogEvent(name);
+  } else if (_waitingEvents.size() < kMaxWaitingEvents) {
+    _waitingEvents.emplace_back(name);
+  }
 }
 
 }  // namespace tavinore

@@ -37,7 +37,10 @@ void PointManager::LogEvent(std::string_view prefix, int number) {
 void PointManager::LogScore(GameMode mode, int score) {
   const bool tree = mode == GameMode::Tree;
   for (const ScoreBucket& bucket : kScoreBuckets) {
-    if (score > bucket.above) return LogEvent(tree ? bucket.tree : bucket.normal);
+    if (score > bucket.above) {
+      LogEvent(tree ? bucket.tree : bucket.normal);
+      return;
+    }
   }
   LogEvent(tree ? PointEnum::Level_Sorce_Tree_Invalid : PointEnum::Level_Sorce_Drovi_Invalid);
 }

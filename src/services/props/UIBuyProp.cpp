@@ -5,6 +5,7 @@
 
 #include "app/GameEvents.h"
 #include "app/config/ConfigManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/ui/PressButton.h"
@@ -20,8 +21,9 @@ namespace tavinore {
 
 namespace {
 
+constexpr int kRefreshTitleText = 100060;
+constexpr int kBombTitleText = 100088;
 constexpr int kContentText = 100061;
-constexpr int kFreeText = 100062;
 constexpr int kTooLittleGoldText = 100089;
 
 struct Offer {
@@ -32,9 +34,9 @@ struct Offer {
 };
 
 constexpr std::array kOffers{
-    Offer{PropId::RefreshPropId, 100060, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj.png",
+    Offer{PropId::RefreshPropId, kRefreshTitleText, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj.png",
           PointEnum::RewardAD_Reflash_Times},
-    Offer{PropId::BooomPropId, 100088, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj2.png",
+    Offer{PropId::BooomPropId, kBombTitleText, "Assets/AssetPackage/Game/BuyProp/Image/dj_sj2.png",
           PointEnum::RewardAD_Bomb_Times},
 };
 
@@ -88,7 +90,7 @@ void UIBuyProp::OnShow() {
 void UIBuyProp::RefreshText() {
   if (const Offer* offer = FindOffer(_propid)) txt_title->SetText(Localized(offer->titleText));
   txt_content->SetText(Localized(kContentText));
-  txt_free->SetText(Localized(kFreeText));
+  txt_free->SetText(Localized(CommonText::kFree));
 }
 
 void UIBuyProp::UpdateGold() {

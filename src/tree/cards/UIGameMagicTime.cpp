@@ -15,8 +15,8 @@ constexpr int kTipText = 100144;
 constexpr int kChooseText = 100145;
 constexpr int kNewHandText = 100146;
 
-constexpr float kMaskAlpha = 0.9f;
-constexpr float kFaintMaskAlpha = 0.2f;
+constexpr float kMaskAlpha = 0.9F;
+constexpr float kFaintMaskAlpha = 0.2F;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "tree/screen/UITreeGame.h"
 
 #include "app/flow/GameManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "framework/resources/PoolManager.h"
 #include "framework/ui/UIManager.h"
@@ -25,7 +26,6 @@ namespace tavinore {
 namespace {
 
 constexpr int kLeastBestToCelebrate = 1000;
-constexpr int kWaterText = 100132;
 
 }  // namespace
 
@@ -150,7 +150,7 @@ Task<> UITreeGame::ShowWater(int water, Vec2 position) {
 }
 
 void UITreeGame::UpdateTreeInfo() {
-  txt_water->SetText(Localized(kWaterText, TreeManager::Instance().GetInfo().saveWaterCnt));
+  txt_water->SetText(Localized(CommonText::kWater, TreeManager::Instance().GetInfo().saveWaterCnt));
 }
 
 void UITreeGame::OnFreezeStart(bool extended) {

@@ -1,5 +1,6 @@
 #include "tree/ui/TreeCountdown.h"
 
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/utils/TimeUtils.h"
 #include "framework/TimerManager.h"
@@ -8,7 +9,6 @@
 namespace tavinore::TreeCountdown {
 namespace {
 
-constexpr int kTimeLeftText = 100122;
 constexpr Seconds kInterval = 60s;
 
 void ShowRemainTime(const Ref<Text>& label, const std::function<void()>& onClosed) {
@@ -19,7 +19,7 @@ void ShowRemainTime(const Ref<Text>& label, const std::function<void()>& onClose
     return;
   }
   const TimeUtils::TimeParts left(TimeUtils::GetDiffTimeSpan(endTime));
-  label->SetText(Localized(kTimeLeftText, left.days, left.hours));
+  label->SetText(Localized(CommonText::kDaysAndHours, left.days, left.hours));
 }
 
 }  // namespace

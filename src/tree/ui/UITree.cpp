@@ -8,6 +8,7 @@
 #include "app/config/ConfigManager.h"
 #include "app/config/MusicConfig.h"
 #include "app/flow/SceneManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "framework/TimerManager.h"
 #include "framework/audio/AudioManager.h"
@@ -28,11 +29,9 @@
 namespace tavinore {
 namespace {
 
-constexpr int kClaimText = 100095;
 constexpr int kTitleText = 100121;
 constexpr int kWaterNeededText = 100130;
 constexpr int kPercentText = 100131;
-constexpr int kBankedText = 100132;
 constexpr int kWaterText = 100136;
 constexpr int kPlayText = 100137;
 
@@ -111,7 +110,7 @@ void UITree::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
   txt_play->SetText(Localized(kPlayText));
   txt_waterText->SetText(Localized(kWaterText));
-  txt_claim->SetText(Localized(kClaimText));
+  txt_claim->SetText(Localized(CommonText::kClaim));
 }
 
 void UITree::OnHide() {
@@ -164,7 +163,7 @@ void UITree::UpdateTreeBtn() {
   } else {
     _treeState = tree.CanPopWater() && !tree.IsMaxTreeLevel() ? TreeState::Water : TreeState::Play;
   }
-  txt_water->SetText(Localized(kBankedText, tree.GetInfo().saveWaterCnt));
+  txt_water->SetText(Localized(CommonText::kWater, tree.GetInfo().saveWaterCnt));
   go_play->SetActive(_treeState == TreeState::Play);
   go_water->SetActive(_treeState == TreeState::Water);
   go_claim->SetActive(_treeState == TreeState::Claim);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/ui/PressButton.h"
@@ -18,7 +19,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kClaimText = 100095;
 constexpr int kTitleText = 100148;
 constexpr int kPlaceText = 100149;
 
@@ -58,7 +58,7 @@ void UITreeAward::OnShow() {
 }
 
 void UITreeAward::RefreshText() {
-  txt_claim->SetText(Localized(kClaimText));
+  txt_claim->SetText(Localized(CommonText::kClaim));
   txt_title->SetText(Localized(kTitleText));
   txt_ranking->SetText(Localized(kPlaceText));
   ShowSelfInfo();

@@ -1,6 +1,7 @@
 #include "tree/ui/UITreeExpired.h"
 
 #include "app/flow/SceneManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "framework/ui/UIManager.h"
@@ -10,7 +11,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kOkText = 100044;
 constexpr int kContentText = 100139;
 
 constexpr Seconds kDrop = 500ms;
@@ -39,7 +39,7 @@ void UITreeExpired::OnShow() {
 }
 
 void UITreeExpired::RefreshText() {
-  txt_ok->SetText(Localized(kOkText));
+  txt_ok->SetText(Localized(CommonText::kOk));
   txt_content->SetText(Localized(kContentText));
 }
 

@@ -1,6 +1,7 @@
 #include "tree/ui/UITreeTip.h"
 
 #include "app/flow/SceneManager.h"
+#include "app/language/CommonText.h"
 #include "app/language/LanguageManager.h"
 #include "app/ui/PressButton.h"
 #include "framework/TimerManager.h"
@@ -14,7 +15,6 @@
 namespace tavinore {
 namespace {
 
-constexpr int kPlayText = 100029;
 constexpr int kTitleText = 100127;
 constexpr int kContentText = 100128;
 constexpr int kLaterText = 100129;
@@ -52,7 +52,7 @@ void UITreeTip::OnShow() {
 void UITreeTip::RefreshText() {
   txt_title->SetText(Localized(kTitleText));
   txt_content->SetText(Localized(kContentText));
-  txt_play->SetText(Localized(kPlayText));
+  txt_play->SetText(Localized(CommonText::kPlay));
   txt_later->SetText(Localized(kLaterText));
 }
 
