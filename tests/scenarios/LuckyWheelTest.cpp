@@ -156,6 +156,16 @@ TEST_F(LuckyWheelTest, ClosingTheGameNeitherLosesAnAwardNorPaysItTwice) {
   Press();
   Expect(UntilOffered());
   game->Tap("UIAward", "@img_claim");
+  Restart(kDay);
+  EXPECT_EQ(Held(), expected);
+
+  // A failed ad pays later in its frame than a tap does.
+  Open();
+  Press();
+  Expect(UntilOffered());
+  LocalAds::SetMode(LocalAds::Mode::Fail);
+  game->Tap("UIAward", "@img_video");
+  game->UntilHidden("UIAward");
   Restart();
   EXPECT_EQ(Held(), expected);
 }
