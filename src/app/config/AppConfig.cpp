@@ -1,12 +1,9 @@
 #include "app/config/AppConfig.h"
 
-#include <fmt/core.h>
-
-
 #include "app/config/ServiceConfig.h"
+#include "app/utils/PercentEncode.h"
 #include "platform/assets/Assets.h"
 #include "platform/device/Device.h"
-#include "app/utils/PercentEncode.h"
 
 namespace tavinore {
 namespace {

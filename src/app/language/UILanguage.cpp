@@ -1,6 +1,6 @@
 #include "app/language/UILanguage.h"
 
-#include "fmt/format.h"
+#include <fmt/core.h>
 
 #include "app/language/LanguageManager.h"
 #include "framework/ui/ViewExtensions.h"

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "framework/ui/CompBase.h"
-#include "platform/ui/Image.h"
 
 namespace tavinore {
 

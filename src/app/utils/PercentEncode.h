@@ -1,7 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <cctype>
-#include <fmt/format.h>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "framework/toolbox/MemBuffer.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "framework/toolbox/MsgHashID.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <cstdlib>

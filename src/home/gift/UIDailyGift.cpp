@@ -1,6 +1,6 @@
 #include "home/gift/UIDailyGift.h"
 
-#include "fmt/format.h"
+#include <fmt/core.h>
 
 #include "app/config/MusicConfig.h"
 #include "app/language/CommonText.h"

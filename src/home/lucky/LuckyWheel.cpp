@@ -1,8 +1,9 @@
 #include "home/lucky/LuckyWheel.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <utility>
-#include "fmt/format.h"
 
 #include "app/config/MusicConfig.h"
 #include "app/utils/StringUtils.h"

@@ -1,7 +1,6 @@
 #include "home/rank/UIGameRankItem.h"
 
 #include "app/language/LanguageManager.h"
-#include "app/utils/StringUtils.h"
 #include "engine/ladder/GameRankConfig.h"
 #include "services/online/GameServiceManager.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/ui/SettingSwitches.h"
 #include "framework/ui/UIBase.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace tavinore {

@@ -1,13 +1,9 @@
 #include "play/board/RankBar.h"
 
-#include <algorithm>
-
 #include "app/profile/PlayerInfoManager.h"
 #include "app/utils/StringUtils.h"
-#include "framework/resources/PoolManager.h"
-#include "framework/resources/ResManager.h"
+#include "engine/logic/GameData.h"
 #include "framework/ui/ViewExtensions.h"
-#include "play/board/BoardParts.h"
 
 namespace tavinore {
 void RankBar::ShowSelfRank() {

@@ -15,7 +15,6 @@
 #include "services/ads/VideoManager.h"
 #include "services/online/GameServiceManager.h"
 #include "services/online/PointEnum.h"
-#include "services/online/PointManager.h"
 #include "tree/ui/UITreeRank.h"
 
 namespace tavinore {

@@ -1,7 +1,8 @@
 #include "services/awards/AwardManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include "fmt/format.h"
 
 #include "app/GameEvents.h"
 #include "app/profile/PlayerInfoManager.h"

@@ -4,7 +4,6 @@
 
 #include "app/saved/KeyConfig.h"
 #include "app/saved/SavedRecord.h"
-#include "platform/core/Math.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
 #include "tree/game/TreeGameManager.h"

@@ -6,7 +6,6 @@
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/ui/PressButton.h"
-#include "app/utils/StringUtils.h"
 #include "engine/ladder/GameRankConfig.h"
 #include "framework/ui/UIManager.h"
 #include "services/awards/AwardManager.h"

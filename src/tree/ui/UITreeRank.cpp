@@ -3,7 +3,6 @@
 #include "app/config/ConfigManager.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
-#include "app/utils/StringUtils.h"
 #include "engine/ladder/GameRankConfig.h"
 #include "framework/ui/ViewExtensions.h"
 
