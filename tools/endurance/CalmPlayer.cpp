@@ -62,6 +62,8 @@ bool CalmPlayer::TryMove(Skill skill) {
 }
 
 void CalmPlayer::Dismiss(const std::string& screen) {
+  // The back key does nothing during a lesson, which may begin under a dialog.
+  if (GuideManager::Instance().InAllGuide() && _session.Tap("@btn_close")) return;
   // The buttons of these two leave the game.
   const bool onlyBack = screen == "UIExit" || screen == "UIGamePause";
   if (onlyBack || _session.Chance().OneIn(2) || !_session.TapAny()) _session.Back();
