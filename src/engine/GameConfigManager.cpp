@@ -18,8 +18,15 @@ Task<> GameConfigManager::InitConfig() {
 void GameConfigManager::LoadConfig(std::string_view text) {
   _config = ConfigFile::Map<GameConfig>(DataConfig::Game_Config_Path, text);
   ConfigFile::At(DataConfig::Game_Config_Path, [this] {
-    const Rows rows{"", _config.RangeConf, _config.BlockDifficultConf, _config.BlockRandConf, _config.BlockPoolConf,
-                    _config.ScoreConf, _config.SuperConf, _config.BlockConf, _config.GameGlobclConf};
+    const Rows rows{"",
+                    _config.RangeConf,
+                    _config.BlockDifficultConf,
+                    _config.BlockRandConf,
+                    _config.BlockPoolConf,
+                    _config.ScoreConf,
+                    _config.SuperConf,
+                    _config.BlockConf,
+                    _config.GameGlobclConf};
     LoadTables(rows);
     InitSimulateConfig(rows);
     CheckLadder();
@@ -36,8 +43,9 @@ void GameConfigManager::InitSimulateConfig(const Rows& rows) {
 }
 
 void GameConfigManager::CheckLadder() const {
-  ConfigFile::ForEachRow("GameRankConf", _config.GameRankConf,
-                         [](const GameRankConfDefine& row) { RequireInRange(row.minPoint, 0, row.maxPoint, "minPoint"); });
+  ConfigFile::ForEachRow("GameRankConf", _config.GameRankConf, [](const GameRankConfDefine& row) {
+    RequireInRange(row.minPoint, 0, row.maxPoint, "minPoint");
+  });
   Require(!_config.GameRankTypeConf.empty(), "GameRankTypeConf is empty");
   ConfigFile::ForEachRow("GameRankTypeConf", _config.GameRankTypeConf, [](const GameRankTypeConfDefine& row) {
     RequireAtLeast(row.scoreScale, 1, "scoreScale");

@@ -153,9 +153,11 @@ TEST_F(GameAlgorithmTest, PreviewsAndClearsAgreeWithThePlainRules) {
 
     const PlainBoard placed = plain.With(group);
     ASSERT_EQ(LinesOf(Board().Preview_CanClear(group, true)), placed.FullLines());
-    ASSERT_EQ(LinesOf(Board().Preview_CanClear(group, false)), PlainBoard::Through(placed.FullLines(), group));
+    ASSERT_EQ(LinesOf(Board().Preview_CanClear(group, false)),
+              PlainBoard::Through(placed.FullLines(), group));
     ASSERT_TRUE(Board().Preview_CanClear({}, true).empty());
-    ASSERT_EQ(Board().Preview_Algorithm_CanDown(group, Shape(next)), !placed.Cleared().Placements(next).empty());
+    ASSERT_EQ(Board().Preview_Algorithm_CanDown(group, Shape(next)),
+              !placed.Cleared().Placements(next).empty());
     ASSERT_EQ(LinesOf(Board().CanClear()), plain.FullLines());
     ASSERT_EQ(LinesOf(Board().CanClear(group)), PlainBoard::Through(plain.FullLines(), group));
 
@@ -192,8 +194,10 @@ TEST_F(GameAlgorithmTest, AnOutlineIsOpenWhereNoCellAdjoins) {
   const Cells bar{{2, 0}, {3, 0}, {4, 0}};
   // The second is the neighbour of the bar's top in memory, but not on the board.
   SetBoard(MaskOf({3, 1}) | MaskOf({1, 7}));
-  EXPECT_THAT(Board().GetTipPath(bar, "t", false), ElementsAre("t_1_0_1_1.png", "t_0_0_1_1.png", "t_0_1_1_1.png"));
-  EXPECT_THAT(Board().GetTipPath(bar, "t", true), ElementsAre("t_1_0_1_1.png", "t_0_0_1_0.png", "t_0_1_1_1.png"));
+  EXPECT_THAT(Board().GetTipPath(bar, "t", false),
+              ElementsAre("t_1_0_1_1.png", "t_0_0_1_1.png", "t_0_1_1_1.png"));
+  EXPECT_THAT(Board().GetTipPath(bar, "t", true),
+              ElementsAre("t_1_0_1_1.png", "t_0_0_1_0.png", "t_0_1_1_1.png"));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(GameDataTest, IsStoredInTheFormThatSavesDependOn) {
             R"("refresh":null,"diamondPre":null,"combo":null,"normal":null},"lastClearDownBlock":[],)"
             R"("surpriseLucky":false})");
   EXPECT_EQ(Json::ToJson(BlockGroupCacheItem{4, 5, 2}), R"({"id":4,"color":5,"index":2})");
-  EXPECT_EQ(Json::ToJson(BlockGameItem{{2, 5}, Energy, 30}), R"({"block":{"row":2,"column":5},"type":2,"value":30})");
+  EXPECT_EQ(Json::ToJson(BlockGameItem{{2, 5}, Energy, 30}),
+            R"({"block":{"row":2,"column":5},"type":2,"value":30})");
   EXPECT_EQ(Json::ToJson(BlockDifficultItem{{{1, 2, 3, 4}}}),
             R"({"items":[{"randRuleId":1,"rate":2,"addRate":3,"reduceRate":4}]})");
 }
@@ -207,7 +208,8 @@ TEST_F(ShippedShapesTest, BothModesHaveEveryRotationOfAtLeastThirtyFiveShapes) {
   const Task<> normal = SceneManager::Instance().LoadNormalGameInfo();
   const Task<> tree = SceneManager::Instance().LoadTreeGameInfo();
   game->WaitUntil([&] { return normal.IsDone() && tree.IsDone(); });
-  const GenerationConfig* const configs[] = {&GameConfigManager::Instance(), &TreeGameConfigManager::Instance()};
+  const GenerationConfig* const configs[] = {&GameConfigManager::Instance(),
+                                             &TreeGameConfigManager::Instance()};
   for (const GenerationConfig* config : configs) {
     std::set<CellMask> shapes;
     std::set<CellMask> turned;

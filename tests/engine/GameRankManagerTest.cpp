@@ -56,9 +56,10 @@ TEST_F(GameRankManagerTest, OnlyABetterGameThatLeftTheBottomPlaceIsANewBest) {
 TEST_F(GameRankManagerTest, FirstPlaceBringsStrongerRobotsAndOneAwardEvenAcrossARestart) {
   EndAt(kTopScore);
   EXPECT_THAT(Prefs::GetString(KeyConfig::GameRank_Key),
-              testing::MatchesRegex(R"(\{"rankLevel":1,"tmpLastRank":1,"nextEnergy":7000,"playerList":\[)"
-                                    R"((\{"name":"[^"]*","head":[0-9]+,"score":[0-9]+,"self":[a-z]+,"show":true\},?){35})"
-                                    R"(\],"maxScore":6300,"needUpLevel":true\})"));
+              testing::MatchesRegex(
+                  R"(\{"rankLevel":1,"tmpLastRank":1,"nextEnergy":7000,"playerList":\[)"
+                  R"((\{"name":"[^"]*","head":[0-9]+,"score":[0-9]+,"self":[a-z]+,"show":true\},?){35})"
+                  R"(\],"maxScore":6300,"needUpLevel":true\})"));
   RestartAndLoad();
   BeginGame(Logic());
   EXPECT_EQ(Ladder().GetInfo().rankLevel, 2);

@@ -120,7 +120,9 @@ TEST_F(GenerationTest, EachSituationDrawsFromItsOwnColumn) {
 
 TEST_F(GenerationTest, WeightsDriftAfterEveryDrawAndNoWeightMeansRuleOne) {
   BlockDifficultItem rules{{{7, 10, 2, 4}, {8, 0, 2, 4}, {7, 0, 2, 1}}};
-  const auto rates = [&rules] { return std::vector{rules.items[0].rate, rules.items[1].rate, rules.items[2].rate}; };
+  const auto rates = [&rules] {
+    return std::vector{rules.items[0].rate, rules.items[1].rate, rules.items[2].rate};
+  };
   EXPECT_EQ(BlockGenerator::GetRandomBlockRandId(rules), 7);
   EXPECT_THAT(rates(), ElementsAre(6, 2, -1));
 
@@ -197,7 +199,8 @@ TEST_F(GenerationTest, AFaultyTableFailsTheLoadWithItsPlaceNamed) {
   const std::pair<const char*, void (*)(gameconf::GameConfig&)> cases[] = {
       {"BlockDifficultConf: row 2 is missing", [](auto& t) { t.BlockDifficultConf[1].Id = 9; }},
       {"BlockDifficultConf row 2: there is no pool 20", [](auto& t) { t.BlockPoolConf[1].BlockPool = 2; }},
-      {"BlockDifficultConf row 3: there is no rule 6", [](auto& t) { t.BlockDifficultConf[2].ComboRand = "6,1,1,1"; }},
+      {"BlockDifficultConf row 3: there is no rule 6",
+       [](auto& t) { t.BlockDifficultConf[2].ComboRand = "6,1,1,1"; }},
       {"BlockDifficultConf row 1: ", [](auto& t) { t.BlockDifficultConf[0].NormalRand = "1,x,1,1"; }},
       {"BlockPoolConf row 3: there is no shape 3", [](auto& t) { t.BlockConf.pop_back(); }},
       {"BlockPoolConf row 1: ", [](auto& t) { t.BlockPoolConf[0].BlockWeight = "1"; }},
@@ -217,14 +220,16 @@ TEST_F(GenerationTest, AFaultyTableFailsTheLoadWithItsPlaceNamed) {
   for (const auto& [place, spoil] : cases) {
     tables = Normal();
     spoil(tables);
-    EXPECT_THAT([this] { Load(); }, ThrowsMessage<std::runtime_error>(HasSubstr(std::string("/GameConf.json: ") + place)));
+    EXPECT_THAT([this] { Load(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(std::string("/GameConf.json: ") + place)));
   }
 }
 
 TEST_F(GenerationTest, TheTreeModesFaultsNameItsOwnFileAndTables) {
   const std::pair<const char*, void (*)(gameconf::TreeGameConfig&)> cases[] = {
       {"TreeScoreConf: row 16", [](auto& t) { t.TreeScoreConf.pop_back(); }},
-      {"TreeMagicConf row 4: ", [](auto& t) { t.TreeMagicConf = {{.Id = 4, .cardId = 1, .value = "x", .cardGroupId = 1}}; }},
+      {"TreeMagicConf row 4: ",
+       [](auto& t) { t.TreeMagicConf = {{.Id = 4, .cardId = 1, .value = "x", .cardGroupId = 1}}; }},
       {"TreeRankPropConf row 2: propType", [](auto& t) { t.TreeRankPropConf = {{2, 100, 4}}; }},
   };
   for (const auto& [place, spoil] : cases) {

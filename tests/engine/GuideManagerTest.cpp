@@ -19,7 +19,8 @@ class GuideManagerTest : public NormalRulesTest {
       events.push_back(row ? fmt::format("step {}", row->Id) : "prop");
     });
     bus.RegisterHandler(Events::Guide_Success, this, [this] { events.emplace_back("success"); });
-    bus.RegisterHandler(Events::Guide_Step_Freeze, this, [this](bool on) { events.push_back(fmt::format("freeze {}", on)); });
+    bus.RegisterHandler(Events::Guide_Step_Freeze, this,
+                        [this](bool on) { events.push_back(fmt::format("freeze {}", on)); });
   }
 
   static GuideManager& Guide() { return GuideManager::Instance(); }

@@ -50,7 +50,8 @@ TEST_F(FileAndHttpTest, DigestsMatchThePublishedVectors) {
   EXPECT_EQ(FileUtils::GetMD5(files.Path() / "absent"), "");
   EXPECT_EQ(FileUtils::GetMD5(files.Write("a", "")), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(FileUtils::GetMD5(files.Write("a", "abc")), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(FileUtils::GetMD5(files.Write("a", std::string(1000000, 'a'))), "7707d6ae4e027c70eea2a935c2296f21");
+  EXPECT_EQ(FileUtils::GetMD5(files.Write("a", std::string(1000000, 'a'))),
+            "7707d6ae4e027c70eea2a935c2296f21");
 }
 
 TEST_F(FileAndHttpTest, TextFilesAreReadByTheirMarkAndErrorsFailTheTask) {

@@ -36,7 +36,8 @@ class AudioTest : public testing::Test {
     put(2, {2, 16});
     wav += "data";
     put(4, {2 * kRate});
-    for (int i = 0; i < kRate; ++i) put(2, {std::lround(16384 * std::sin(2 * std::numbers::pi * 880 * i / kRate))});
+    for (int i = 0; i < kRate; ++i)
+      put(2, {std::lround(16384 * std::sin(2 * std::numbers::pi * 880 * i / kRate))});
     return Global<Mixer>().AddClip("tone.wav", wav);
   }
 

@@ -84,7 +84,8 @@ TEST_F(PrefsTest, AKilledProcessReopensOnAWholeFrame) {
   int lastFrame = 0;
   for (int round = 0; round < 20; ++round) {
     DestroyGlobals();
-    ASSERT_EXIT(PlayUntilKilled(std::chrono::microseconds(round * 700)), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EXIT(PlayUntilKilled(std::chrono::microseconds(round * 700)), testing::KilledBySignal(SIGKILL),
+                "");
     ASSERT_FALSE(Restart().damagedFile);
     const int frame = Prefs::GetInt("granted");
     ASSERT_GT(frame, lastFrame);

@@ -59,9 +59,12 @@ class NewPlayerTest : public BoardTest {
   // Well, until the board has shown all it has, and then carelessly, to bring the game to its end.
   void MakeAMove() {
     const GameView before = game->Game();
-    if (before.state != GameState::InGame || before.groups.size() != before.data.blockGroupItems.size()) return;
-    const bool keen = std::ranges::any_of(kOnTheBoard, [this](auto sight) { return awaited.contains(sight); });
-    const std::optional<Move> move = (keen ? _strong : _careless).Choose(Situation::Of(BoardScreen::Shown()->Logic()));
+    if (before.state != GameState::InGame || before.groups.size() != before.data.blockGroupItems.size())
+      return;
+    const bool keen =
+        std::ranges::any_of(kOnTheBoard, [this](auto sight) { return awaited.contains(sight); });
+    const std::optional<Move> move =
+        (keen ? _strong : _careless).Choose(Situation::Of(BoardScreen::Shown()->Logic()));
     if (!move) return;
     game->Drop(move->slot, move->origin);
     const GameView after = game->Game();
@@ -106,9 +109,9 @@ class NewPlayerTest : public BoardTest {
 
   static constexpr std::array<std::string_view, 4> kOnTheBoard{"combo", "copy prop", "energy prop",
                                                                "end of a freeze"};
-  std::set<std::string_view> awaited{"combo",           "copy prop",     "energy prop",    "end of a freeze",
-                                     "freeze lesson",   "refresh lesson", "revive by ad",  "ladder climb",
-                                     "level award",     "rating prompt"};
+  std::set<std::string_view> awaited{"combo",         "copy prop",      "energy prop",  "end of a freeze",
+                                     "freeze lesson", "refresh lesson", "revive by ad", "ladder climb",
+                                     "level award",   "rating prompt"};
 
  private:
   SimulatedPlayer _strong{Skill::Strong};

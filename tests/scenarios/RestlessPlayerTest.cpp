@@ -34,7 +34,8 @@ class RestlessPlayerTest : public BoardTest, public testing::WithParamInterface<
   }
 
   void PressAnything(const std::string& dialog) {
-    constexpr std::array kButtons{"@img_video", "@img_play", "@img_replay", "@img_home", "@img_get", "@btn_close"};
+    constexpr std::array kButtons{"@img_video", "@img_play", "@img_replay",
+                                  "@img_home",  "@img_get",  "@btn_close"};
     const char* button = kButtons.at(Below(kButtons.size()));
     if (game->IsVisible(dialog, button)) return game->Tap(dialog, button);
     if (Below(30) == 0) game->Back();
@@ -50,7 +51,8 @@ class RestlessPlayerTest : public BoardTest, public testing::WithParamInterface<
 
   void MakeAMove() {
     const BoardScreen& board = *BoardScreen::Shown();
-    const std::optional<Move> move = (Below(5) == 0 ? _careless : _casual).Choose(Situation::Of(board.Logic()));
+    const std::optional<Move> move =
+        (Below(5) == 0 ? _careless : _casual).Choose(Situation::Of(board.Logic()));
     if (!move || std::ranges::count(game->Game().groups, move->slot, &GameView::Group::slot) == 0) return;
     const Vec2 finger = game->Carry(move->slot, move->origin);
     if (Below(5) == 0) game->Frames(Below(kSecond));

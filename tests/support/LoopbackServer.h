@@ -38,7 +38,9 @@ class LoopbackServer {
   static std::string Reply(const std::string& status, const std::string& body) {
     return "HTTP/1.0 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   }
-  static std::string Redirect(const std::string& target) { return Reply("302 Found\r\nLocation: " + target, ""); }
+  static std::string Redirect(const std::string& target) {
+    return Reply("302 Found\r\nLocation: " + target, "");
+  }
 
   std::string Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(_port) + path;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/DailyGameManager.h"
 #include "engine/BlockGameManager.h"
+#include "engine/DailyGameManager.h"
 #include "engine/GameConfigManager.h"
 #include "engine/ladder/GameRankManager.h"
 #include "support/Boards.h"

@@ -37,8 +37,12 @@ class TreeGameManagerTest : public TreeEventTest {
   }
 
   gameconf::TreeMagicConfDefine& Define(int cardId, std::string value, int group = 1, int stackLimit = 2) {
-    return tables.TreeMagicConf.emplace_back(gameconf::TreeMagicConfDefine{
-        .Id = cardId, .cardId = cardId, .value = std::move(value), .stackLimit = stackLimit, .cardGroupId = group, .createRate = 10});
+    return tables.TreeMagicConf.emplace_back(gameconf::TreeMagicConfDefine{.Id = cardId,
+                                                                           .cardId = cardId,
+                                                                           .value = std::move(value),
+                                                                           .stackLimit = stackLimit,
+                                                                           .cardGroupId = group,
+                                                                           .createRate = 10});
   }
   static void Choose(std::initializer_list<int> cardIds) {
     for (const int cardId : cardIds) {
@@ -91,7 +95,8 @@ TEST_F(TreeGameManagerTest, CardsAndPendingChoicesSurviveARestartButNotTheGame) 
   EXPECT_EQ(Prefs::GetString(KeyConfig::TreeCard_Key),
             R"({"remainCardCnt":1,"cardCnt":2,"addLimitMap":{"7":0,"3":1},"cardList":[7,3]})");
   Logic().GameEnd(false);
-  EXPECT_EQ(Prefs::GetString(KeyConfig::TreeCard_Key), R"({"remainCardCnt":0,"cardCnt":1,"addLimitMap":{},"cardList":[]})");
+  EXPECT_EQ(Prefs::GetString(KeyConfig::TreeCard_Key),
+            R"({"remainCardCnt":0,"cardCnt":1,"addLimitMap":{},"cardList":[]})");
   EXPECT_FALSE(Logic().StoredGame().start);
 }
 
@@ -125,7 +130,9 @@ TEST_F(TreeGameManagerTest, EachBonusIsAShareOfThePlainScoreOrWater) {
   Define(CardId::kWaterPercent, "50");
   Begin();
   Choose({3, 3, 4, 5, 6, 7, 9});
-  const auto gain = [](const std::optional<LineClear>& clear) { return std::pair(clear.value().score, clear->water); };
+  const auto gain = [](const std::optional<LineClear>& clear) {
+    return std::pair(clear.value().score, clear->water);
+  };
   EXPECT_EQ(gain(CompleteRows(Logic(), 2).clear), std::pair(20 + 4, 4 + 2));
   EXPECT_EQ(gain(CompleteRows(Logic(), 3).clear), std::pair(60 + 12 + 60 + 30, 6 + 3 + 7));
   SetBoard(RowMask(0) | RowMask(1) | RowMask(2));

@@ -70,7 +70,8 @@ void DealAndSave(benchmark::State& state) {
   const HalfFullGame game;
   const std::size_t before = AllocationCount();
   while (state.KeepRunning()) benchmark::DoNotOptimize(Logic().CreateBlockGroupList(false));
-  state.counters["allocations"] = {static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations};
+  state.counters["allocations"] = {static_cast<double>(AllocationCount() - before),
+                                   benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(DealAndSave)->Unit(benchmark::kMicrosecond);
 

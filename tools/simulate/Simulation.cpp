@@ -141,9 +141,12 @@ Simulation::Simulation(Skill skill, unsigned seed)
 
 GameRecord Simulation::Play(GameMode mode) {
   const bool isTree = mode == GameMode::Tree;
-  GameLogic& logic = isTree ? static_cast<GameLogic&>(TreeGameManager::Instance()) : BlockGameManager::Instance();
-  const int best = isTree ? TreeManager::Instance().GetMaxScore() : PlayerInfoManager::Instance().GetMaxScore();
-  return Match(logic, _player).Play(cardPolicy, noticeRecords && best > 0 ? std::optional(best) : std::nullopt);
+  GameLogic& logic =
+      isTree ? static_cast<GameLogic&>(TreeGameManager::Instance()) : BlockGameManager::Instance();
+  const int best =
+      isTree ? TreeManager::Instance().GetMaxScore() : PlayerInfoManager::Instance().GetMaxScore();
+  return Match(logic, _player)
+      .Play(cardPolicy, noticeRecords && best > 0 ? std::optional(best) : std::nullopt);
 }
 
 void Simulation::NextDay() {

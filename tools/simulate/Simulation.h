@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/host/GameRun.h"
 #include "app/GameTypes.h"
+#include "platform/host/GameRun.h"
 #include "simulate/Players.h"
 #include "support/TemporaryDirectory.h"
 
@@ -32,8 +32,8 @@ struct GameRecord {
 // Gives the id of the card to take, offered or not, or 0 to pass. Choices count from 1.
 using CardPolicy = std::function<int(const std::vector<int>& hand, int choice)>;
 
-// The game's managers and tables without any screen, for a new player who is past the guide. It begins at noon
-// (UTC) on the last day of a tree period. There is one at a time, and no Driver beside it.
+// The game's managers and tables without any screen, for a new player who is past the guide. It begins at
+// noon (UTC) on the last day of a tree period. There is one at a time, and no Driver beside it.
 class Simulation {
  public:
   Simulation(Skill skill, unsigned seed);

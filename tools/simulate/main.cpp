@@ -42,7 +42,8 @@ std::string Share(const std::vector<Sample>& samples, Condition condition) {
 }
 
 std::string FrozenShare(const Games& games) {
-  return fmt::format("{:.0f}%", 100 * Mean(games, &GameRecord::frozenDrops) / Mean(games, &GameRecord::drops));
+  return fmt::format("{:.0f}%",
+                     100 * Mean(games, &GameRecord::frozenDrops) / Mean(games, &GameRecord::drops));
 }
 
 std::string LongestChain(const Games& games) {
@@ -50,8 +51,8 @@ std::string LongestChain(const Games& games) {
 }
 
 void ReportNormal(int count) {
-  PrintHead({"Normal game", "Drops", "Score", "Over before drop 25", "Freeze by drop 50", "Place", "First place",
-             "Drops in a freeze", "Longest freeze chain"});
+  PrintHead({"Normal game", "Drops", "Score", "Over before drop 25", "Freeze by drop 50", "Place",
+             "First place", "Drops in a freeze", "Longest freeze chain"});
   const auto report = [](const std::string& name, const Games& games) {
     Print({name, Spread(games, &GameRecord::drops), Spread(games, &GameRecord::score),
            Share(games, EndsBeforeDrop25), Share(games, FreezesByDrop50), Spread(games, &GameRecord::place),
@@ -71,12 +72,13 @@ int PreferFreezeCards(const std::vector<int>& hand, int /*choice*/) {
 }
 
 void ReportTree(int count) {
-  PrintHead({"Tree game", "Drops", "Score", "Over before drop 25", "Freeze by drop 50", "Card choices", "Water",
-             "Drops in a freeze", "Longest freeze chain"});
+  PrintHead({"Tree game", "Drops", "Score", "Over before drop 25", "Freeze by drop 50", "Card choices",
+             "Water", "Drops in a freeze", "Longest freeze chain"});
   const auto report = [](const std::string& name, const Games& games) {
     Print({name, Spread(games, &GameRecord::drops), Spread(games, &GameRecord::score),
-           Share(games, EndsBeforeDrop25), Share(games, FreezesByDrop50), Spread(games, &GameRecord::cardChoices),
-           Spread(games, &GameRecord::water), FrozenShare(games), LongestChain(games)});
+           Share(games, EndsBeforeDrop25), Share(games, FreezesByDrop50),
+           Spread(games, &GameRecord::cardChoices), Spread(games, &GameRecord::water), FrozenShare(games),
+           LongestChain(games)});
   };
   report("careless", PlayTreeGames(Skill::Careless, count));
   report("casual", PlayTreeGames(Skill::Casual, count));
@@ -88,8 +90,7 @@ void ReportTree(int count) {
 std::pair<std::string, double> EffectOf(const CardRule& card, const Games& games) {
   const auto mean = [&games](auto measure) { return Mean(games, measure); };
   switch (card.cardType) {
-    case CardType::RankEnergyAdd:
-      return {"energy from props", mean(&GameRecord::propEnergy)};
+    case CardType::RankEnergyAdd: return {"energy from props", mean(&GameRecord::propEnergy)};
     case CardType::GetEnergy:
       return {"freezes per 100 drops", 100 * mean(&GameRecord::freezes) / mean(&GameRecord::drops)};
     case CardType::FreezeStepAdd:
@@ -97,14 +98,13 @@ std::pair<std::string, double> EffectOf(const CardRule& card, const Games& games
     case CardType::ComboClearWaterAdd:
     case CardType::ComboClearWaterPrecentAdd:
       return {"water per line", mean(&GameRecord::water) / mean(&GameRecord::lines)};
-    case CardType::ReviveProp:
-      return {"drops", mean(&GameRecord::drops)};
+    case CardType::ReviveProp: return {"drops", mean(&GameRecord::drops)};
     case CardType::Block_Reduce: {
       const auto drops = [&card](GameRecord game) { return game.dropsByShape[card.param]; };
-      return {fmt::format("shape {} per 1000 drops", card.param), 1000 * mean(drops) / mean(&GameRecord::drops)};
+      return {fmt::format("shape {} per 1000 drops", card.param),
+              1000 * mean(drops) / mean(&GameRecord::drops)};
     }
-    default:
-      return {"bonus points", mean(&GameRecord::bonusScore)};
+    default: return {"bonus points", mean(&GameRecord::bonusScore)};
   }
 }
 
@@ -112,7 +112,8 @@ std::vector<CardRule> AllCards() {
   const Simulation tables(Skill::Casual, 1);
   std::vector<CardRule> cards;
   for (int cardId = 1; cardId <= CardId::kLastWeightCard; ++cardId) {
-    if (const CardRule* card = TreeGameConfigManager::Instance().GetCardRuleByCardId(cardId)) cards.push_back(*card);
+    if (const CardRule* card = TreeGameConfigManager::Instance().GetCardRuleByCardId(cardId))
+      cards.push_back(*card);
   }
   return cards;
 }
@@ -132,8 +133,8 @@ void ReportCards(int count) {
 }
 
 void ReportCareers(int count) {
-  PrintHead({"A day's games", "Games to level 2", "Games to the tree", "Tree grown on day", "Tree place", "Top ten",
-             "Tasks done on day", "All tasks done", "Gold a day", "Props a day", "Level"});
+  PrintHead({"A day's games", "Games to level 2", "Games to the tree", "Tree grown on day", "Tree place",
+             "Top ten", "Tasks done on day", "All tasks done", "Gold a day", "Props a day", "Level"});
   for (const int treeGames : {kGamesPerDay, 1}) {
     std::vector<Career> careers(std::max(count / kGamesPerCareer, 1));
     unsigned seed = 0;

@@ -124,9 +124,9 @@ std::vector<AwardItem> SystemConfig::CheckAward(std::string_view award) const {
                                              [](std::string_view entry) { return !entry.empty(); });
   Require(entries > 0 && entries == std::ssize(items), fmt::format("\"{}\" is not an award list", award));
   for (const auto& [id, count] : items) {
-    Require(id == PropId::GoldId || FindRow(PropConf, &PropConfDefine::propid, id) ||
-                IsCollectItem(*this, id),
-            fmt::format("award {} is unknown", id));
+    Require(
+        id == PropId::GoldId || FindRow(PropConf, &PropConfDefine::propid, id) || IsCollectItem(*this, id),
+        fmt::format("award {} is unknown", id));
     RequireAtLeast(count, 1, "an award's count");
   }
   return items;

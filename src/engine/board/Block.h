@@ -38,7 +38,9 @@ struct Block {
 
   static constexpr Block FromIndex(int index) { return {index / kBoardSize, index % kBoardSize}; }
   constexpr int Index() const { return row * kBoardSize + column; }
-  constexpr bool OnBoard() const { return row >= 0 && row < kBoardSize && column >= 0 && column < kBoardSize; }
+  constexpr bool OnBoard() const {
+    return row >= 0 && row < kBoardSize && column >= 0 && column < kBoardSize;
+  }
   constexpr bool operator==(const Block&) const = default;
 };
 

@@ -99,7 +99,9 @@ bool GameAlgorithm::Down(const BlockList& blockList, bool freeze) {
   return true;
 }
 
-BlockClearList GameAlgorithm::CanClear() const { return FullLines(_filled, kEveryCell); }
+BlockClearList GameAlgorithm::CanClear() const {
+  return FullLines(_filled, kEveryCell);
+}
 
 BlockClearList GameAlgorithm::CanClear(const std::vector<Block>& blocks) const {
   return FullLines(_filled, MaskOfAll(blocks));
@@ -144,7 +146,8 @@ BlockClearList GameAlgorithm::Preview_CanClear(const std::vector<Block>& blocks,
   return FullLines(_filled | group, isAll && !blocks.empty() ? kEveryCell : group);
 }
 
-bool GameAlgorithm::Preview_Algorithm_CanDown(const std::vector<Block>& downBlocks, const Shape& nextDownBlocks) const {
+bool GameAlgorithm::Preview_Algorithm_CanDown(const std::vector<Block>& downBlocks,
+                                              const Shape& nextDownBlocks) const {
   const CellMask filled = _filled | MaskOfAll(downBlocks);
   return nextDownBlocks.FittingOrigins(filled & ~FullLineCells(filled)) != 0;
 }

@@ -11,8 +11,8 @@
 
 namespace tavinore {
 
-// The board of the game being played, and every rule about it. Both modes share it: the game screen that is shown
-// owns what it holds. A frozen cell counts as filled everywhere.
+// The board of the game being played, and every rule about it. Both modes share it: the game screen that is
+// shown owns what it holds. A frozen cell counts as filled everywhere.
 class GameAlgorithm : public BaseInstance<GameAlgorithm> {
  public:
   struct Match {
@@ -53,16 +53,18 @@ class GameAlgorithm : public BaseInstance<GameAlgorithm> {
 
   // How many lines the shape would complete there; nothing where it does not fit.
   std::optional<int> Algorithm_CanMatch(Block origin, const Shape& shape) const;
-  // The placement that completes the most lines, the first in row order on a tie; nothing when none completes any.
+  // The placement that completes the most lines, the first in row order on a tie; nothing when none completes
+  // any.
   std::optional<Match> Algorithm_CanMatch(const Shape& shape) const;
 
   // The lines that would be full with these cells filled: all of them, or only those through the cells.
   BlockClearList Preview_CanClear(const std::vector<Block>& blocks, bool isAll) const;
   // Whether the next shape would fit after these cells were filled and every full line cleared.
   bool Preview_Algorithm_CanDown(const std::vector<Block>& downBlocks, const Shape& nextDownBlocks) const;
-  // For each cell, the outline sprite "PATH_UP_DOWN_LEFT_RIGHT.png", with 1 for an open side. With `needMap`, a
-  // filled neighbour closes a side too.
-  std::vector<std::string> GetTipPath(const std::vector<Block>& blocks, std::string_view path, bool needMap) const;
+  // For each cell, the outline sprite "PATH_UP_DOWN_LEFT_RIGHT.png", with 1 for an open side. With `needMap`,
+  // a filled neighbour closes a side too.
+  std::vector<std::string> GetTipPath(const std::vector<Block>& blocks, std::string_view path,
+                                      bool needMap) const;
 
  private:
   std::array<int, kCellCount> _map{};

@@ -11,7 +11,9 @@ namespace tavinore {
 // A set of board cells, one bit each, by Block::Index.
 using CellMask = std::uint64_t;
 
-constexpr CellMask MaskOf(Block cell) { return CellMask{1} << cell.Index(); }
+constexpr CellMask MaskOf(Block cell) {
+  return CellMask{1} << cell.Index();
+}
 
 // The cells of a group as offsets, with what makes fit tests a few machine instructions.
 class Shape {

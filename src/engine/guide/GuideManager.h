@@ -25,9 +25,9 @@ struct GuideInfo {
   JSON_FIELDS(guideState, freezeGuide)
 };
 
-// The three guides of the normal mode, each given once: the main guide's scripted drops on the first start, the
-// refresh lesson when the player is first stuck, and the freeze lesson at the first freeze. Each is saved as given
-// when it starts. The game screen and the guide popup show the steps.
+// The three guides of the normal mode, each given once: the main guide's scripted drops on the first start,
+// the refresh lesson when the player is first stuck, and the freeze lesson at the first freeze. Each is saved
+// as given when it starts. The game screen and the guide popup show the steps.
 class GuideManager : public BaseInstance<GuideManager> {
  public:
   static constexpr int kMainSteps = 3;
@@ -48,7 +48,9 @@ class GuideManager : public BaseInstance<GuideManager> {
   // Whether these are the cells of the present step, in any order.
   bool CheckGuideTargetPos(const std::vector<Block>& blocks) const;
 
-  bool NeedPropGuide() const { return _info.guideState <= GuideState::Guide_End && !_inGuide && !_inPropGuide; }
+  bool NeedPropGuide() const {
+    return _info.guideState <= GuideState::Guide_End && !_inGuide && !_inPropGuide;
+  }
   bool InPropGuide() const { return _inPropGuide; }
   void StartPropGuide();
   void NextPropGuide();

@@ -10,7 +10,8 @@ namespace tavinore {
 void GameRobotConfigManager::LoadConfig(std::string_view config) {
   if (!_config.RobotConf.empty()) return;
   _config = ConfigFile::Map<gameconf::GameRobotConfig>(DataConfig::GameRobot_Config_Path, config);
-  Require(!_config.RobotConf.empty(), std::string(DataConfig::GameRobot_Config_Path) + ": RobotConf is empty");
+  Require(!_config.RobotConf.empty(),
+          std::string(DataConfig::GameRobot_Config_Path) + ": RobotConf is empty");
 }
 
 const gameconf::RobotConfDefine& GameRobotConfigManager::GetRobotConfRandom() const {

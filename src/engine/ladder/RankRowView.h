@@ -6,8 +6,8 @@
 
 namespace tavinore {
 
-// What the rows of the ranking lists share, over the row's background image: the place's colours, and its medal
-// and avatar frame or else its number.
+// What the rows of the ranking lists share, over the row's background image: the place's colours, and its
+// medal and avatar frame or else its number.
 class RankRowView : public CompBase {
  public:
   static bool IsOnPodium(int rank) { return rank <= 3; }

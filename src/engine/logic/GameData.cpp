@@ -6,7 +6,9 @@
 
 namespace tavinore {
 
-void ComboData::Add(bool combo) { _comboCnt = combo && !GuideManager::Instance().InGuide() ? PreviewAdd(true) : 0; }
+void ComboData::Add(bool combo) {
+  _comboCnt = combo && !GuideManager::Instance().InGuide() ? PreviewAdd(true) : 0;
+}
 
 int ComboData::PreviewAdd(bool clear) const {
   return clear && !GuideManager::Instance().InGuide() ? std::min(_comboCnt + 1, MaxComboCnt) : _comboCnt;

@@ -45,7 +45,8 @@ struct BlockGameItem {
   JSON_FIELDS(block, type, value)
 };
 
-// A rand rule's weight, which falls by reduceRate when the rule is drawn and rises by addRate when another is.
+// A rand rule's weight, which falls by reduceRate when the rule is drawn and rises by addRate when another
+// is.
 struct BlockDifficultSubItem {
   int randRuleId = 0;
   int rate = 0;
@@ -102,10 +103,10 @@ struct GameData {
   BlockDifficult blockDifficult;
   std::vector<Block> lastClearDownBlock;  // The last drop that completed a line.
   bool surpriseLucky = false;             // The surprise wheel has been planted.
-  JSON_FIELDS(start, nowScore, comboData, blocks, blockGroupItems, videoCnt, reviveCnt, refreshCnt, showNewScore,
-              effectGame, dayEffectGame, reviveRemainDiffCnt, refreshRemainDiffCnt, energy, maxEnergy, inFreeze,
-              remainFreezeCnt, maxRemainFreezeCnt, blockPropList, freezeLevel, blockDifficult, lastClearDownBlock,
-              surpriseLucky)
+  JSON_FIELDS(start, nowScore, comboData, blocks, blockGroupItems, videoCnt, reviveCnt, refreshCnt,
+              showNewScore, effectGame, dayEffectGame, reviveRemainDiffCnt, refreshRemainDiffCnt, energy,
+              maxEnergy, inFreeze, remainFreezeCnt, maxRemainFreezeCnt, blockPropList, freezeLevel,
+              blockDifficult, lastClearDownBlock, surpriseLucky)
 
   // Back to a fresh record. The difficulty's weights stay until the next deal replaces them.
   void ClearData();

@@ -17,7 +17,8 @@ void CheckBoard(const GameData& game) {
   const std::vector<int> cells = StringUtils::ToInts(game.blocks);
   Require(cells.empty() || cells.size() == kCellCount, "the board has the wrong number of cells");
   for (const int cell : cells) RequireInRange(cell, BlockColor::None, BlockColor::Freeze, "a cell's value");
-  Require(std::ranges::all_of(game.lastClearDownBlock, &Block::OnBoard), "the last clear lies outside the board");
+  Require(std::ranges::all_of(game.lastClearDownBlock, &Block::OnBoard),
+          "the last clear lies outside the board");
   for (const BlockGameItem& prop : game.blockPropList) {
     Require(prop.block.OnBoard(), "a prop lies outside the board");
     RequireInRange(prop.type, BlockGameItemType::Copy, BlockGameItemType::Energy, "a prop's type");
@@ -72,6 +73,8 @@ void GameStore::SaveGameData(const GameData& gameData) const {
   SavedRecord::Save(_key, gameData, _logPrefix);
 }
 
-void GameStore::ClearGameData() const { SavedRecord::WriteText(_key, "", _logPrefix, SavedRecord::Flush::Yes); }
+void GameStore::ClearGameData() const {
+  SavedRecord::WriteText(_key, "", _logPrefix, SavedRecord::Flush::Yes);
+}
 
 }  // namespace tavinore

@@ -15,7 +15,8 @@ Task<std::string> HttpUtils::ReqText(std::string url) {
 Task<std::optional<Bitmap>> HttpUtils::ReqTexture(std::string url) {
   std::optional<std::string> body = co_await Http::Get(std::move(url));
   if (!body) co_return std::nullopt;
-  co_return co_await InBackground([file = std::move(*body)](const std::stop_token&) { return DecodeImage(file); });
+  co_return co_await InBackground(
+      [file = std::move(*body)](const std::stop_token&) { return DecodeImage(file); });
 }
 
 }  // namespace tavinore::inline Framework

@@ -21,7 +21,8 @@ constexpr float kCellHeight = 246;
 }  // namespace
 
 UIGameItem::UIGameItem(Ref<Node> root) : CompBase(std::move(root)) {
-  PressButton::Bind(img_download, txt_download, PressButton::Look{MoreGameConfig::Btn_Normal, MoreGameConfig::Btn_Press},
+  PressButton::Bind(img_download, txt_download,
+                    PressButton::Look{MoreGameConfig::Btn_Normal, MoreGameConfig::Btn_Press},
                     [this] { GoogleUtils::OpenGoogleStorePackge(_conf.packageName); });
 }
 
@@ -33,7 +34,8 @@ void UIGameItem::SetData(const gameconf::GameListDefine& conf) {
   img_icon->SetNativeSprite(std::string(MoreGameConfig::IconFolder) + conf.iconPath);
 }
 
-UIMoreGame::UIMoreGame() : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/MoreGame/UI/MoreGameView.prefab") {}
+UIMoreGame::UIMoreGame()
+    : UIBase(UILayer::Dialog, "Assets/AssetPackage/Game/MoreGame/UI/MoreGameView.prefab") {}
 
 void UIMoreGame::InitFindChildren() {
   Bind(txt_title, "root/@txt_title");

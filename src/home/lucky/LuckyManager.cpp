@@ -51,7 +51,8 @@ int LuckyManager::Lucky() {
 Task<> LuckyManager::GetLuckyAwardStr(int id) {
   const auto* row = ConfigManager::Instance().GetLuckyConfById(id);
   if (!row) co_return;
-  co_await AwardManager::Instance().OfferToDouble(StringExtension::GetAwardItems(row->award), [] { UnpaidAward::Forget(UnpaidAward::Source::Lucky); });
+  co_await AwardManager::Instance().OfferToDouble(StringExtension::GetAwardItems(row->award),
+                                                  [] { UnpaidAward::Forget(UnpaidAward::Source::Lucky); });
   co_await UIManager::Instance().UntilClosed<UIAward>();
 }
 

@@ -17,7 +17,8 @@ struct LuckyInfo {
   void Reset() { *this = {}; }
 };
 
-// The rules of the daily wheel: six spins a day, of which the first is free, and an extra award after the last.
+// The rules of the daily wheel: six spins a day, of which the first is free, and an extra award after the
+// last.
 class LuckyManager : public BaseInstance<LuckyManager> {
  public:
   static constexpr int kSpinsPerDay = 6;

@@ -69,7 +69,8 @@ UIGM::UIGM() : UIBase(UILayer::Top, "Assets/AssetPackage/Game/GM/UI/GMView.prefa
 
 void UIGM::OnInit() {
   for (const auto& commands : {std::span<const Command>(kCommands), std::span<const Command>(kResets)}) {
-    for (const Command& command : commands) GuiExtension::AddClickEvent(Root()->Find(command.button), command.run);
+    for (const Command& command : commands)
+      GuiExtension::AddClickEvent(Root()->Find(command.button), command.run);
   }
 }
 

@@ -19,7 +19,9 @@ struct StoreConfig {
   static const gameconf::StoreConfDefine* FreeGoldOffer() {
     return ConfigManager::Instance().GetStoreConfById(StoreItemId::FreeVideo);
   }
-  static int GoldOf(const gameconf::StoreConfDefine& offer) { return StringExtension::GetSecondId(offer.award); }
+  static int GoldOf(const gameconf::StoreConfDefine& offer) {
+    return StringExtension::GetSecondId(offer.award);
+  }
 };
 
 }  // namespace tavinore

@@ -58,7 +58,8 @@ class SoundFile {
 
 // A lossy codec overshoots full scale, which libsndfile's own conversion would wrap into a click.
 std::int16_t Quantise(float sample) {
-  return static_cast<std::int16_t>(std::clamp(sample, -1.0F, 1.0F) * std::numeric_limits<std::int16_t>::max());
+  return static_cast<std::int16_t>(std::clamp(sample, -1.0F, 1.0F) *
+                                   std::numeric_limits<std::int16_t>::max());
 }
 
 }  // namespace

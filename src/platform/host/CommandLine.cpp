@@ -69,8 +69,8 @@ std::optional<Vec2> CommandLine::TakeSize(std::string_view name) {
     const auto height = ParseSide(text->substr(cross + 1));
     if (width && height) return Vec2{*width, *height};
   }
-  throw UsageError(
-      fmt::format("{} needs WIDTHxHEIGHT, each from {} to {}, not '{}'", name, kSmallestSide, kLargestSide, *text));
+  throw UsageError(fmt::format("{} needs WIDTHxHEIGHT, each from {} to {}, not '{}'", name, kSmallestSide,
+                               kLargestSide, *text));
 }
 
 void CommandLine::Finish() const {

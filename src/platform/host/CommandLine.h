@@ -15,8 +15,8 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A program's options. Each call takes one out, and throws a UsageError if it is malformed; of an option given
-// twice, the last holds.
+// A program's options. Each call takes one out, and throws a UsageError if it is malformed; of an option
+// given twice, the last holds.
 class CommandLine {
  public:
   CommandLine(int argc, const char* const* argv);

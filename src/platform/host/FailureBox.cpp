@@ -13,7 +13,7 @@ namespace {
 constexpr unsigned kSecondsShown = 30;
 
 bool SomeoneReadsStandardError() {
-  struct stat status {};
+  struct stat status{};
   return isatty(STDERR_FILENO) != 0 || (fstat(STDERR_FILENO, &status) == 0 && S_ISFIFO(status.st_mode));
 }
 

@@ -12,8 +12,8 @@
 
 namespace tavinore {
 
-// One run of the game, from opening the store to the last flush, whether a window or a script feeds it input and
-// frames. There is one at a time, and when it is gone the process is ready for the next.
+// One run of the game, from opening the store to the last flush, whether a window or a script feeds it input
+// and frames. There is one at a time, and when it is gone the process is ready for the next.
 class GameRun {
  public:
   struct Settings {
@@ -21,8 +21,8 @@ class GameRun {
     Vec2 screenSize;
     Audio::Output audio = Audio::Output::Device;
     std::optional<std::uint64_t> seed;
-    std::optional<double> wallTime;  // In Unix seconds. With it, the wall clock moves only with the frames.
-    std::function<void()> start;     // The game's entry point.
+    std::optional<double> wallTime;    // In Unix seconds. With it, the wall clock moves only with the frames.
+    std::function<void()> start;       // The game's entry point.
     std::function<void()> endOfFrame;  // Sees each frame's outcome before any of it can reach the disk.
   };
 

@@ -82,7 +82,8 @@ Window::Video::~Video() {
 Window::Window(const Settings& settings)
     : _video(settings.offscreen), _window(Open(settings)), _renderer(_window.get(), !settings.offscreen) {
   // One more reference to the graphics library, which is never given back.
-  if (_video.keptOpen && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_OPENGL) != 0) SDL_GL_LoadLibrary(nullptr);
+  if (_video.keptOpen && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_OPENGL) != 0)
+    SDL_GL_LoadLibrary(nullptr);
 }
 
 void Window::SetIcon(const Sprite& icon) {

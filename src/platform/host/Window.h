@@ -8,8 +8,8 @@
 
 namespace tavinore {
 
-// Where a run's frames become pixels: a window on the display, or an unseen one for screenshots. It serves one
-// run.
+// Where a run's frames become pixels: a window on the display, or an unseen one for screenshots. It serves
+// one run.
 class Window {
  public:
   struct Settings {

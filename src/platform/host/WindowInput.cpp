@@ -126,7 +126,8 @@ void WindowInput::FollowFocusedField() {
   // An input method shows its candidates beside this.
   const Rect pixels = (Scene::WorldToScreenTransform() * field->WorldTransform()).Bounds(field->LocalRect());
   const auto points = [this](float length) { return static_cast<int>(length / PixelsPerPoint()); };
-  const SDL_Rect area{points(pixels.min.x), points(pixels.min.y), points(pixels.Size().x), points(pixels.Size().y)};
+  const SDL_Rect area{points(pixels.min.x), points(pixels.min.y), points(pixels.Size().x),
+                      points(pixels.Size().y)};
   SDL_StartTextInput();
   SDL_SetTextInputRect(&area);
 }

@@ -34,7 +34,9 @@ class Statement {
     sqlite3_reset(_statement);
   }
 
-  void Bind(int parameter, int number) { Check(_connection, sqlite3_bind_int(_statement, parameter, number)); }
+  void Bind(int parameter, int number) {
+    Check(_connection, sqlite3_bind_int(_statement, parameter, number));
+  }
   // The text is not copied: it must last until the statement has run.
   void Bind(int parameter, const std::string& text) {
     Check(_connection,
@@ -46,7 +48,8 @@ class Statement {
     return {bytes, bytes + sqlite3_column_bytes(_statement, column)};
   }
   Value Column(int column) {
-    if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER) return sqlite3_column_int(_statement, column);
+    if (sqlite3_column_type(_statement, column) == SQLITE_INTEGER)
+      return sqlite3_column_int(_statement, column);
     return Text(column);
   }
 

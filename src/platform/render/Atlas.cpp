@@ -38,7 +38,8 @@ void Atlas::Clear() {
 }
 
 const Atlas::Region& Atlas::Find(const Sprite* sprite, Material material, bool halved) {
-  std::optional<Region>& region = _regions[sprite].at(static_cast<std::size_t>(material) * 2 + (halved ? 1 : 0));
+  std::optional<Region>& region =
+      _regions[sprite].at(static_cast<std::size_t>(material) * 2 + (halved ? 1 : 0));
   if (!region) {
     Bitmap bitmap = Decode(sprite);
     if (halved) bitmap = Pixels::Halved(bitmap);

@@ -11,8 +11,8 @@
 namespace tavinore {
 
 // Finds sprites and glyphs a place on shared pages when they are first drawn. It only keeps the books; the
-// renderer turns its changes into textures. When the pages outgrow their budget it starts afresh, and whatever
-// is still on screen comes back by being drawn.
+// renderer turns its changes into textures. When the pages outgrow their budget it starts afresh, and
+// whatever is still on screen comes back by being drawn.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;

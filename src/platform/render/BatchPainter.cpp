@@ -115,7 +115,8 @@ const Atlas::Region& BatchPainter::RegionFor(const Sprite* sprite, const std::ar
   const Vec2 size = full.pixelSize;
   const bool isGlyphOrPlain = !sprite || sprite->path.empty();
   const bool halve = !isGlyphOrPlain && std::max(size.x, size.y) <= kLargestHalvedSprite &&
-                     IsMuchReduced(corners[0], corners[1], size) && IsMuchReduced(corners[1], corners[2], size);
+                     IsMuchReduced(corners[0], corners[1], size) &&
+                     IsMuchReduced(corners[1], corners[2], size);
   return halve ? _atlas.Find(sprite, material, true) : full;
 }
 

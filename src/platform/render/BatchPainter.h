@@ -9,9 +9,9 @@
 
 namespace tavinore {
 
-// Gathers a frame's quads into as few lists of triangles as it can. Clipping is done here and additive light is
-// a matter of vertex colour, so only a change of atlas page needs another batch; and a quad may join an earlier
-// batch when nothing drawn since lies under it.
+// Gathers a frame's quads into as few lists of triangles as it can. Clipping is done here and additive light
+// is a matter of vertex colour, so only a change of atlas page needs another batch; and a quad may join an
+// earlier batch when nothing drawn since lies under it.
 class BatchPainter : public Painter {
  public:
   struct Batch {
@@ -35,7 +35,8 @@ class BatchPainter : public Painter {
  private:
   static constexpr int kGridSize = 64;
 
-  const Atlas::Region& RegionFor(const Sprite* sprite, const std::array<Vertex, 4>& corners, Material material);
+  const Atlas::Region& RegionFor(const Sprite* sprite, const std::array<Vertex, 4>& corners,
+                                 Material material);
   Batch& BatchFor(int page, Blend blend, const Rect& bounds);
   std::array<std::uint8_t, 4> VertexColor(Color color, Material material, Blend blend) const;
 

@@ -55,7 +55,8 @@ Bitmap Halved(const Bitmap& bitmap) {
   auto out = half.pixels.begin();
   for (int y = 0; y < bitmap.height; y += 2) {
     for (int x = 0; x < bitmap.width; x += 2) {
-      const std::array block{At(bitmap, x, y), At(bitmap, x + 1, y), At(bitmap, x, y + 1), At(bitmap, x + 1, y + 1)};
+      const std::array block{At(bitmap, x, y), At(bitmap, x + 1, y), At(bitmap, x, y + 1),
+                             At(bitmap, x + 1, y + 1)};
       for (int c = 0; c < 4; ++c) *out++ = (block[0][c] + block[1][c] + block[2][c] + block[3][c] + 2) / 4;
     }
   }
@@ -75,7 +76,8 @@ Bitmap Extruded(const Bitmap& bitmap) {
 
 void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
   DivideByAlpha(bitmap);
-  if (IMG_SavePNG(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0) Sdl::Throw("cannot write " + file.string());
+  if (IMG_SavePNG(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0)
+    Sdl::Throw("cannot write " + file.string());
 }
 
 }  // namespace tavinore::Pixels

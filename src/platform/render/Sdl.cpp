@@ -20,8 +20,8 @@ void Deleter::operator()(SDL_Window* window) const {
 }
 
 Owned<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
-  return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
-                                                               32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+  return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+      bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 void Throw(const std::string& what) {

@@ -41,7 +41,8 @@ Ref<Node> ReceiverFor(Ref<Node> node) {
 
 Ref<ScrollList> ListAround(Ref<Node> node) {
   for (; node; node = node->Parent()) {
-    if (auto list = node.As<ScrollList>(); list && list->IsDragEnabled() && list->IsInteractable()) return list;
+    if (auto list = node.As<ScrollList>(); list && list->IsDragEnabled() && list->IsInteractable())
+      return list;
   }
   return nullptr;
 }
@@ -61,9 +62,10 @@ bool IsUsable(const Ref<Node>& node) {
 }
 
 template <class Handler, class... Arguments>
-void Send(const Ref<Node>& node, Handler PointerHandlers::*handler, const Arguments&... arguments) {
+void Send(const Ref<Node>& node, Handler PointerHandlers::* handler, const Arguments&... arguments) {
   const auto handlers = node ? node->Handlers() : nullptr;
-  if (handlers && *handlers.*handler) Log::Guarded("touch handler", [&] { (*handlers.*handler)(arguments...); });
+  if (handlers && *handlers.*handler)
+    Log::Guarded("touch handler", [&] { (*handlers.*handler)(arguments...); });
 }
 
 PointerEvent EventAt(Vec2 point) {

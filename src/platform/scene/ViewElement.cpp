@@ -13,7 +13,8 @@ constexpr std::string_view kBlanks = " \t\r\n";
 
 ViewElement Convert(const pugi::xml_node& xml) {
   ViewElement element{xml.name()};
-  for (const auto& attribute : xml.attributes()) element.attributes.emplace_back(attribute.name(), attribute.value());
+  for (const auto& attribute : xml.attributes())
+    element.attributes.emplace_back(attribute.name(), attribute.value());
   for (const auto& child : xml.children()) {
     if (child.type() == pugi::node_element) element.children.push_back(Convert(child));
   }
@@ -69,7 +70,8 @@ void ViewValue::Reject(std::string_view expected) const {
 ViewElement ViewElement::Parse(std::string_view xml) {
   pugi::xml_document document;
   if (const auto result = document.load_buffer(xml.data(), xml.size()); !result) {
-    throw std::invalid_argument(fmt::format("malformed XML at byte {}: {}", result.offset, result.description()));
+    throw std::invalid_argument(
+        fmt::format("malformed XML at byte {}: {}", result.offset, result.description()));
   }
   return Convert(document.document_element());
 }

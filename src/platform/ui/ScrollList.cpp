@@ -104,7 +104,8 @@ void ScrollList::JumpTo(int index) {
 }
 
 Tween ScrollList::ScrollTo(float offset, Seconds duration) {
-  _scrollTween = Tweens::Start(*this, {TweenProperty::Scroll, [this] { return _offset; },
+  _scrollTween = Tweens::Start(*this, {TweenProperty::Scroll,
+                                       [this] { return _offset; },
                                        [this](TweenNumbers value) { SetScrollOffset(value.AsFloat()); },
                                        {{offset, duration}}});
   return _scrollTween;
@@ -162,7 +163,8 @@ void ScrollList::Update(float seconds) {
 
 void ScrollList::Coast(float seconds) {
   const float room = _velocity > 0 ? MaxOffset() - _offset : _offset;
-  const float speed = std::min(std::abs(_velocity) * std::exp(-kFriction * seconds), room * kBraking + kRestSpeed);
+  const float speed =
+      std::min(std::abs(_velocity) * std::exp(-kFriction * seconds), room * kBraking + kRestSpeed);
   _velocity = speed > kRestSpeed ? std::copysign(speed, _velocity) : 0;
   MoveTo(_offset + _velocity * seconds);
 }
@@ -202,7 +204,9 @@ void ScrollList::Arrange() {
 
 // Keeps `first` up to but not including `last`.
 void ScrollList::ReleaseCellsOutside(int first, int last) {
-  const auto leaves = [&](const Cell& cell) { return !cell.view || cell.index < first || cell.index >= last; };
+  const auto leaves = [&](const Cell& cell) {
+    return !cell.view || cell.index < first || cell.index >= last;
+  };
   // Backwards, so that after a reload each row gets the cell it had.
   for (std::size_t i = _cells.size(); i-- > 0;) {
     const Ref<Node>& view = _cells[i].view;

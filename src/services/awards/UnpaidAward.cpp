@@ -35,8 +35,8 @@ std::vector<AwardItem> Items(const UnpaidAwardInfo& info) {
 UnpaidAwardInfo Load() {
   const auto check = [](const UnpaidAwardInfo& info) {
     for (const auto award : kAwards) {
- if (!(info.*award).empty()) ConfigManager::Instance().CheckAward(info.*award);
-}
+      if (!(info.*award).empty()) ConfigManager::Instance().CheckAward(info.*award);
+    }
   };
   return SavedRecord::Load<UnpaidAwardInfo>(KeyConfig::UnpaidAward_Key, check).value_or(UnpaidAwardInfo{});
 }

@@ -14,7 +14,6 @@ namespace tavinore {
 
 namespace {
 
-
 void Check(const std::vector<PropItem>& props) {
   for (const PropItem& prop : props) RequireAtLeast(prop.propcnt, 0, "propcnt");
 }

@@ -12,11 +12,14 @@ namespace tavinore {
 namespace {
 
 struct GameMagicTimeConf {
-  static constexpr std::string_view Card_Bg_Selected = "Assets/AssetPackage/Game/GameMagicTime/Image/mf_di_xz.png";
-  static constexpr std::string_view Card_Bg_NoSelected = "Assets/AssetPackage/Game/GameMagicTime/Image/mf_di.png";
+  static constexpr std::string_view Card_Bg_Selected =
+      "Assets/AssetPackage/Game/GameMagicTime/Image/mf_di_xz.png";
+  static constexpr std::string_view Card_Bg_NoSelected =
+      "Assets/AssetPackage/Game/GameMagicTime/Image/mf_di.png";
 };
 
-// The number in a card's description. A shape card's `param` is its shape, and its text says which way it pushes.
+// The number in a card's description. A shape card's `param` is its shape, and its text says which way it
+// pushes.
 int StatedNumber(const CardRule& rule) {
   return rule.cardType == CardType::Block_Reduce ? std::abs(rule.paramEx) / 100 : rule.param;
 }

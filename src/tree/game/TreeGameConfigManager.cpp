@@ -30,12 +30,14 @@ void TreeGameConfigManager::LoadConfig(std::string_view text) {
   _config = ConfigFile::Map<TreeGameConfig>(DataConfig::TreeGame_Config_Path, text);
   ConfigFile::At(DataConfig::TreeGame_Config_Path, [this] {
     LoadTables({"Tree", _config.TreeRangeConf, _config.TreeBlockDifficultConf, _config.TreeBlockRandConf,
-                _config.TreeBlockPoolConf, _config.TreeScoreConf, _config.TreeSuperConf, _config.TreeBlockConf,
-                _config.TreeGameGlobclConf});
+                _config.TreeBlockPoolConf, _config.TreeScoreConf, _config.TreeSuperConf,
+                _config.TreeBlockConf, _config.TreeGameGlobclConf});
     LoadCards();
-    ConfigFile::ForEachRow("TreeRankPropConf", _config.TreeRankPropConf, [](const TreeRankPropConfDefine& row) {
-      RequireInRange(static_cast<BlockGameItemType>(row.propType), BlockGameItemType::Copy, BlockGameItemType::Card, "propType");
-    });
+    ConfigFile::ForEachRow("TreeRankPropConf", _config.TreeRankPropConf,
+                           [](const TreeRankPropConfDefine& row) {
+                             RequireInRange(static_cast<BlockGameItemType>(row.propType),
+                                            BlockGameItemType::Copy, BlockGameItemType::Card, "propType");
+                           });
   });
 }
 
@@ -43,13 +45,16 @@ void TreeGameConfigManager::LoadCards() {
   _cardRuleMap.clear();
   ConfigFile::ForEachRow("TreeMagicConf", _config.TreeMagicConf, [this](const TreeMagicConfDefine& row) {
     if (std::ranges::count(kDealGroups, row.cardGroupId) == 0) return;
-    const auto [param, paramEx] = row.value.find(',') == std::string::npos ? std::pair(StringUtils::ToInt(row.value), 0)
-                                                                          : QuickUtils::Parse(row.value);
+    const auto [param, paramEx] = row.value.find(',') == std::string::npos
+                                      ? std::pair(StringUtils::ToInt(row.value), 0)
+                                      : QuickUtils::Parse(row.value);
     RequireAtLeast(row.cardId, 1, "cardId");
     RequireAtLeast(param, 0, "value");
     Require(GetCardConfigById(row.cardId) == &row, "the card is listed twice");
-    _cardRuleMap[row.cardId] = {row.cardId, static_cast<CardType>(row.cardType), param, paramEx, row.stackLimit,
-                                row.createCntLimit, row.createRate, row.aniName};
+    _cardRuleMap[row.cardId] = {row.cardId,     static_cast<CardType>(row.cardType),
+                                param,          paramEx,
+                                row.stackLimit, row.createCntLimit,
+                                row.createRate, row.aniName};
   });
 }
 
