@@ -1,26 +1,29 @@
 #pragma once
 
-#include "app/flow/InitManager.h"
+#include <functional>
+#include <optional>
+
 #include "playtest/Driver.h"
 #include "support/TemporaryDirectory.h"
 
 namespace tavinore {
 
-// The whole game for a benchmark: started on a fresh data directory at a fixed time, with every manager
-// loaded.
+// The whole game for a benchmark: started on a fresh data directory at a fixed time, past the guides, with
+// every manager loaded.
 class BenchGame {
  public:
-  BenchGame() {
-    _driver.WaitUntil([] { return InitManager::Instance().InitFinish; });
-  }
+  // `prepare` may add to the store before the game reads it.
+  explicit BenchGame(Driver::Options options = {}, const std::function<void()>& prepare = [] {});
 
-  Driver* operator->() { return &_driver; }
+  // Makes the store in that directory a returning player's.
+  static void SkipGuides(const std::filesystem::path& directory, const std::function<void()>& prepare = [] {});
+
+  Driver* operator->() { return &*_driver; }
+  Driver& operator*() { return *_driver; }
 
  private:
-  static constexpr std::int64_t kStartTime = 1'749'643'200;
-
   TemporaryDirectory _data;
-  Driver _driver{{.dataDirectory = _data.Path(), .time = kStartTime}};
+  std::optional<Driver> _driver;
 };
 
 }  // namespace tavinore

@@ -81,7 +81,10 @@ void Driver::Restart(double secondsAway) {
 }
 
 void Driver::Frames(int count) {
-  for (int i = 0; i < count && !Run().IsOver(); ++i) Run().Step(1.f / kFramesPerSecond);
+  for (int i = 0; i < count && !Run().IsOver(); ++i) {
+    Run().Step(1.f / kFramesPerSecond);
+    if (_options.afterFrame) _options.afterFrame(Run());
+  }
   Run().ThrowIfFailed();
 }
 

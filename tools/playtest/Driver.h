@@ -41,6 +41,7 @@ class Driver {
     bool developer = false;
     Audio::Output audio = Audio::Output::Silent;
     std::function<void()> endOfFrame;  // See GameRun::Settings.
+    std::function<void(GameRun&)> afterFrame;  // Where a window would draw.
   };
 
   struct Statistics {

@@ -105,7 +105,7 @@ void Window::Play(GameRun& run) {
     run.Step(std::min<Seconds>(now - std::exchange(lastFrame, now), kLongestFrame).count());
     if ((SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) == 0) {
       Draw(run);
-      _renderer.Present();
+      Present();
     }
     due = std::max(due + Steady::duration(1s) / Global<HostState>().targetFrameRate, Steady::now());
     std::this_thread::sleep_until(due);
@@ -118,8 +118,10 @@ Bitmap Window::Capture(GameRun& run) {
   return _renderer.ReadPixels();
 }
 
-void Window::Draw(GameRun& run) {
-  _renderer.Draw(run.Paint(_renderer.IsPremultiplied()));
+int Window::Draw(GameRun& run) {
+  BatchPainter& painter = run.Paint(_renderer.IsPremultiplied());
+  _renderer.Draw(painter);
+  return static_cast<int>(painter.Batches().size());
 }
 
 }  // namespace tavinore

@@ -26,6 +26,9 @@ class Window {
   // The main loop: feeds the run with input and frames until it is over. Throws if it failed.
   void Play(GameRun& run);
   Bitmap Capture(GameRun& run);
+  // The two halves of showing a frame. The first tells how many draw calls the second will make.
+  int Draw(GameRun& run);
+  void Present() { _renderer.Present(); }
 
  private:
   struct Video {
@@ -37,8 +40,6 @@ class Window {
     // Scripts open one window after another, and Mesa leaks a little each time it is unloaded.
     bool keptOpen;
   };
-
-  void Draw(GameRun& run);
 
   Video _video;
   Sdl::Owned<SDL_Window> _window;
