@@ -91,20 +91,34 @@ TEST(BatchPainterTest, ReordersOnlyQuadsThatDoNotOverlap) {
   EXPECT_EQ(batchesFor(40), 6U);
 }
 
-TEST(AtlasTest, StartsAfreshWhenItOutgrowsItsBudgetButNotInEveryFrame) {
-  Atlas atlas;
-  std::deque<Sprite> sprites;
-  const auto drawAll = [&] {
-    atlas.BeginFrame();
-    for (const Sprite& sprite : sprites) atlas.Find(&sprite, Material::Default, false);
-    return atlas.TakeChanges().cleared;
-  };
-  sprites.push_back(WhiteSprite(10));
-  drawAll();
-  sprites.resize(30, WhiteSprite(700));
-  EXPECT_FALSE(drawAll());
-  EXPECT_TRUE(drawAll());
-  EXPECT_FALSE(drawAll());
+// More than fits goes by, of large sprites and of small ones, past one that stays on screen.
+TEST(AtlasTest, MakesRoomByDroppingOnlyWhatIsOffScreen) {
+  for (const int size : {700, 250}) {
+    Atlas atlas;
+    const Sprite staying = WhiteSprite(30);
+    const std::deque<Sprite> passing(100, WhiteSprite(size));
+    std::size_t uploads = 0;
+    int lastPage = 0;
+    for (const Sprite& sprite : passing) {
+      atlas.BeginFrame();
+      const Atlas::Region first = atlas.Find(&sprite, Material::Default, false);
+      const Atlas::Region second = atlas.Find(&staying, Material::Default, false);
+      const Rect overlap = Rect{first.uvOrigin, first.uvOrigin + first.uvSize}.Intersection(
+          {second.uvOrigin, second.uvOrigin + second.uvSize});
+      EXPECT_TRUE(first.page != second.page || overlap.IsEmpty());
+      lastPage = std::max(lastPage, first.page);
+      uploads += atlas.TakeChanges().uploads.size();
+    }
+    EXPECT_EQ(uploads, passing.size() + 1);
+    EXPECT_LE(lastPage, size == 250 ? 0 : 10);
+
+    // All at once exceeds the budget, and must not then be made anew in every frame.
+    for (int frame = 0; frame < 3; ++frame) {
+      atlas.BeginFrame();
+      for (const Sprite& sprite : passing) atlas.Find(&sprite, Material::Default, false);
+      EXPECT_EQ(atlas.TakeChanges().uploads.empty(), frame > 0);
+    }
+  }
 }
 
 }  // namespace

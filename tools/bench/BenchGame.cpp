@@ -1,10 +1,13 @@
 #include "bench/BenchGame.h"
 
+#include <iostream>
+
 #include "app/flow/InitManager.h"
 #include "app/saved/KeyConfig.h"
 #include "app/saved/SavedRecord.h"
 #include "engine/guide/GuideManager.h"
 #include "platform/core/Global.h"
+#include "platform/core/Log.h"
 
 namespace tavinore {
 namespace {
@@ -15,6 +18,9 @@ constexpr std::int64_t kStartTime = 1'749'643'200;
 
 BenchGame::BenchGame(Driver::Options options, const std::function<void()>& prepare) {
   SkipGuides(_data.Path(), prepare);
+  Log::SetSink([](Log::Channel channel, std::string_view line) {
+    if (channel != Log::Channel::Plain) std::cerr << line << '\n';
+  });
   options.dataDirectory = _data.Path();
   options.time = kStartTime;
   _driver.emplace(std::move(options));

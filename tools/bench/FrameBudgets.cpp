@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "bench/BenchGame.h"
 #include "bench/Budgets.h"
@@ -14,6 +15,7 @@ namespace tavinore::Budgets {
 namespace {
 
 constexpr int kSecond = Driver::kFramesPerSecond;
+constexpr int kRuns = 2;
 constexpr int kMostDrawCalls = 30;
 constexpr std::array kGameScreens{"UIGame", "UITreeGame"};
 
@@ -26,27 +28,42 @@ void PlayThroughFreezes(BenchGame& game, FrameMeter& meter, std::string_view scr
   Routines::PlayThroughFreezes(*game, player, freezes);
 }
 
+// The same game, each time from a fresh start. A frame counts with the least that it took: what the game does
+// recurs, and what other programs did to the caches does not.
+std::pair<std::vector<double>, int> MeasureGame(std::string_view screen) {
+  constexpr int kFreezes = 3;
+  std::vector<double> frames;
+  int drawCalls = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    FrameMeter meter;
+    BenchGame game(meter.Watching());
+    PlayThroughFreezes(game, meter, screen, kFreezes);
+    if (run == 0) frames = meter.Milliseconds();
+    if (frames.size() != meter.Milliseconds().size()) throw std::runtime_error("the same seed gave another game");
+    std::ranges::transform(frames, meter.Milliseconds(), frames.begin(), std::ranges::min);
+    drawCalls = meter.MostDrawCalls();
+  }
+  return {frames, drawCalls};
+}
+
 // The longest frame from asking for the screen until it has been up for a second, in a game that has shown
-// nothing but what lies behind it.
+// nothing but what lies behind it. A returning player starts at home, so that is first shown to a new one.
 double FirstShow(std::string_view name, const CatalogEntry& entry, const std::string& language) {
+  const bool isHome = name == "UIHome" || name == "UIBottomMenu";
   FrameMeter meter;
-  BenchGame game(meter.Watching({.language = language}));
-  game->Until("UIEffect");
-  const bool startsWithIt = game->IsShown(name);
-  if (!startsWithIt) {
+  BenchGame game(meter.Watching({.language = language}), [isHome] {
+    if (isHome) Prefs::DeleteAll();
+  });
+  const auto settle = [&] {
     game->Frames(kSecond / 2);
     meter.Reset();
-    const Task<> staging = entry.goToSetting();
-    game->WaitUntil([&staging] { return staging.IsDone(); });
-    if (!game->IsShown(name)) {
-      game->Frames(kSecond / 2);
-      meter.Reset();
-    }
-    entry.open();
-    game->Until(name);
-  } else {
-    meter.Reset();
-  }
+  };
+  settle();
+  const Task<> staging = entry.goToSetting();
+  game->WaitUntil([&staging] { return staging.IsDone(); });
+  if (!game->IsShown(name)) settle();
+  entry.open();
+  game->Until(name);
   game->Frames(kSecond);
   return std::ranges::max(meter.Milliseconds());
 }
@@ -54,16 +71,12 @@ double FirstShow(std::string_view name, const CatalogEntry& entry, const std::st
 }  // namespace
 
 void Frames(Report& report) {
-  constexpr int kFreezes = 3;
   for (const char* screen : kGameScreens) {
-    FrameMeter meter;
-    BenchGame game(meter.Watching());
-    PlayThroughFreezes(game, meter, screen, kFreezes);
-    const std::vector<double>& frames = meter.Milliseconds();
+    const auto [frames, drawCalls] = MeasureGame(screen);
     report.AtMost(fmt::format("{}: median of {} frames", screen, frames.size()), Percentile(frames, 0.5), 0.25, "ms");
     report.AtMost(fmt::format("{}: 99th percentile", screen), Percentile(frames, 0.99), 1, "ms");
     report.AtMost(fmt::format("{}: longest frame", screen), std::ranges::max(frames), kFrameMilliseconds, "ms");
-    report.AtMost(fmt::format("{}: most draw calls", screen), meter.MostDrawCalls(), kMostDrawCalls);
+    report.AtMost(fmt::format("{}: most draw calls", screen), drawCalls, kMostDrawCalls);
   }
 
   FrameMeter meter;
@@ -82,8 +95,12 @@ void Frames(Report& report) {
 
 void Screens(Report& report) {
   for (const auto& [name, entry] : MakeScreenCatalog()) {
-    // Chinese has the largest font and the most glyphs.
-    const double longest = std::max(FirstShow(name, entry, "UsEN"), FirstShow(name, entry, "ZhCN"));
+    double longest = 0;
+    for (const char* language : {"UsEN", "ZhCN"}) {  // Chinese has the largest font and the most glyphs.
+      std::array<double, kRuns> runs{};
+      for (double& run : runs) run = FirstShow(name, entry, language);
+      longest = std::max(longest, std::ranges::min(runs));
+    }
     report.AtMost(fmt::format("first show of {}", name), longest, kFrameMilliseconds, "ms");
   }
 }

@@ -13,6 +13,8 @@ namespace tavinore::SoundDecoder {
 namespace {
 
 constexpr std::size_t kChunkSamples = 4096;
+// A damaged header may claim any length.
+constexpr sf_count_t kMostReservedFrames = 1 << 23;
 
 // A sound file opened on bytes in memory.
 class SoundFile {
@@ -74,6 +76,8 @@ std::optional<Pcm> Decode(std::string_view file) {
   SoundFile sound(file);
   if (!sound.IsPlayable()) return std::nullopt;
   Pcm pcm{.channels = sound.Info().channels, .sampleRate = sound.Info().samplerate};
+  // Growing by steps would for a moment hold the music three times over.
+  pcm.samples.reserve(std::min(sound.Info().frames, kMostReservedFrames) * pcm.channels);
   std::array<float, kChunkSamples> buffer{};
   for (auto chunk = sound.Read(buffer); !chunk.empty(); chunk = sound.Read(buffer)) {
     std::ranges::transform(chunk, std::back_inserter(pcm.samples), Quantise);

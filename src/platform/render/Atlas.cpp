@@ -8,93 +8,121 @@
 namespace tavinore {
 namespace {
 
-constexpr int kColumnWidth = 4;
-constexpr std::int64_t kPagePixels = std::int64_t{Atlas::kPageSize} * Atlas::kPageSize;
-constexpr std::int64_t kBudgetPixels = 4 * kPagePixels - 1;
-// A backdrop would crowd out the small sprites, which gain most from sharing a page.
-constexpr std::int64_t kMostSharedPixels = kPagePixels / 8;
-
-int ColumnsFor(int width) {
-  return (width + kColumnWidth - 1) / kColumnWidth;
-}
+constexpr int kPageSize = CellGrid::kPageSize;
+constexpr std::int64_t kPagePixels = std::int64_t{kPageSize} * kPageSize;
+constexpr std::int64_t kBudgetPixels = 2 * kPagePixels;
+// Larger sprites would crowd out the small ones, which gain most from sharing a page.
+constexpr std::int64_t kMostSharedPixels = kPagePixels / 48;
+// What the last frame drew may be yet to come in this one.
+constexpr std::int64_t kOffScreenAge = 2;
+// In frames. Each round of making room reaches for more recent entries.
+constexpr auto kDroppingAges = std::to_array<std::int64_t>({7200, 3600, 1800, 900, 300, 60, kOffScreenAge});
 
 Bitmap Decode(const Sprite* sprite) {
   if (!sprite) return {1, 1, {255, 255, 255, 255}};
   Bitmap bitmap;
   Log::Guarded(sprite->path, [&] { bitmap = sprite->decode(); });
-  return bitmap.pixels.empty() ? Bitmap{1, 1, {0, 0, 0, 0}} : bitmap;
+  if (bitmap.pixels.empty()) return {1, 1, {0, 0, 0, 0}};
+  return bitmap;
+}
+
+bool IsSmall(const Bitmap& bitmap) {
+  return std::int64_t{bitmap.width} * bitmap.height <= kMostSharedPixels &&
+         std::max(bitmap.width, bitmap.height) <= kPageSize / 2;
+}
+
+Vec2 SizeOf(const Bitmap& bitmap) {
+  return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
 }
 
 }  // namespace
 
-void Atlas::BeginFrame() {
-  if (!_neededPixels && _pixels > 0) _neededPixels = _pixels;
-  if (_pixels > std::max(kBudgetPixels, _neededPixels.value_or(0) + kPagePixels)) Clear();
-}
-
 void Atlas::Clear() {
-  *this = {};
-  _changes.cleared = true;
+  for (int page = 0; page < std::ssize(_pages); ++page) DropPage(page);
 }
 
 const Atlas::Region& Atlas::Find(const Sprite* sprite, Material material, bool halved) {
-  std::optional<Region>& region =
-      _regions[sprite].at(static_cast<std::size_t>(material) * 2 + (halved ? 1 : 0));
-  if (!region) {
+  const Key key{sprite, material, halved};
+  auto found = _entries.find(key);
+  if (found == _entries.end()) {
     Bitmap bitmap = Decode(sprite);
     if (halved) bitmap = Pixels::Halved(bitmap);
     Pixels::ApplyMaterial(bitmap, material);
-    region = Place(bitmap);
+    const Entry entry = IsSmall(bitmap) ? PlaceShared(bitmap) : PlaceAlone(std::move(bitmap));
+    found = _entries.emplace(key, entry).first;
   }
-  return *region;
+  Entry& entry = found->second;
+  entry.lastDrawn = _pages[entry.region.page].lastDrawn = _frame;
+  return entry.region;
 }
 
-Atlas::Region Atlas::Place(const Bitmap& bitmap) {
+Atlas::Entry Atlas::PlaceAlone(Bitmap bitmap) {
+  const Region region{AddPage(bitmap.width, bitmap.height), {0, 0}, {1, 1}, SizeOf(bitmap)};
+  _changes.uploads.push_back({region.page, 0, 0, std::move(bitmap)});
+  return {region};
+}
+
+Atlas::Entry Atlas::PlaceShared(const Bitmap& bitmap) {
   // Filtering reads one pixel past the edge, and must find the sprite's own colour there.
   Bitmap padded = Pixels::Extruded(bitmap);
-  const bool shares = std::int64_t{padded.width} * padded.height <= kMostSharedPixels &&
-                      std::max(padded.width, padded.height) <= kPageSize;
-
-  // The newest page first: it holds the rest of what is on screen now.
-  std::optional<std::pair<int, int>> spot;
-  std::size_t index = _pages.size();
-  while (shares && !spot && index > 0) spot = _pages[--index].Reserve(padded);
-  if (!spot) {
-    index = _pages.size();
-    AddPage(shares ? kPageSize : padded.width, shares ? kPageSize : padded.height);
-    spot = _pages.back().Reserve(padded);
-  }
-
-  const auto [x, y] = spot.value();
-  const int page = static_cast<int>(index);
-  _changes.uploads.push_back({page, x, y, std::move(padded)});
-  const Vec2 texel{1 / static_cast<float>(_pages[index].width), 1 / static_cast<float>(_pages[index].height)};
-  const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-  return {page, Vec2{static_cast<float>(x + 1), static_cast<float>(y + 1)} * texel, size * texel, size};
+  const auto [page, area] = FindRoom(padded.width, padded.height);
+  _changes.uploads.push_back({page, area.x, area.y, std::move(padded)});
+  const Vec2 corner{static_cast<float>(area.x + 1), static_cast<float>(area.y + 1)};
+  return {{page, corner / kPageSize, SizeOf(bitmap) / kPageSize, SizeOf(bitmap)}, area};
 }
 
-void Atlas::AddPage(int width, int height) {
-  _pages.push_back({width, height, std::vector<int>(ColumnsFor(width))});
-  _changes.newPageSizes.emplace_back(width, height);
-  _pixels += std::int64_t{width} * height;
-}
-
-std::optional<std::pair<int, int>> Atlas::Page::Reserve(const Bitmap& bitmap) {
-  const int columns = ColumnsFor(bitmap.width);
-  std::optional<int> best;
-  int bestTop = height - bitmap.height + 1;
-  for (int first = 0; first * kColumnWidth + bitmap.width <= width;) {
-    const auto deepest = std::max_element(taken.begin() + first, taken.begin() + first + columns);
-    if (*deepest < bestTop) {
-      best = first;
-      bestTop = *deepest;
+std::pair<int, CellGrid::Area> Atlas::FindRoom(int width, int height) {
+  for (int page = 0; page < std::ssize(_pages); ++page) {
+    CellGrid* grid = _pages[page].grid.get();
+    if (!grid) continue;
+    std::optional<CellGrid::Area> area = grid->Take(width, height);
+    for (const std::int64_t age : kDroppingAges) {
+      if (!area && DropEntries(page, age)) area = grid->Take(width, height);
     }
-    // No place that includes that column can be better.
-    first = static_cast<int>(deepest - taken.begin()) + 1;
+    if (area) return {page, *area};
   }
-  if (!best) return std::nullopt;
-  std::fill_n(taken.begin() + *best, columns, bestTop + bitmap.height);
-  return std::pair(*best * kColumnWidth, bestTop);
+  const int page = AddPage(kPageSize, kPageSize);
+  _pages[page].grid = std::make_unique<CellGrid>();
+  return {page, _pages[page].grid->Take(width, height).value()};
+}
+
+int Atlas::AddPage(int width, int height) {
+  const std::int64_t pixels = std::int64_t{width} * height;
+  const auto lastDrawn = [this](const Page& page) { return page.pixels > 0 ? page.lastDrawn : _frame; };
+  std::int64_t total = pixels;
+  for (const Page& page : _pages) total += page.pixels;
+  while (total > kBudgetPixels && !_pages.empty()) {
+    const auto stalest = std::ranges::min_element(_pages, {}, lastDrawn);
+    if (_frame - lastDrawn(*stalest) < kOffScreenAge) break;
+    total -= stalest->pixels;
+    DropPage(static_cast<int>(stalest - _pages.begin()));
+  }
+
+  const int page = static_cast<int>(std::ranges::find(_pages, 0, &Page::pixels) - _pages.begin());
+  if (page == std::ssize(_pages)) _pages.emplace_back();
+  _pages[page] = {.pixels = pixels, .lastDrawn = _frame};
+  _changes.pages.push_back({page, width, height});
+  return page;
+}
+
+void Atlas::DropPage(int page) {
+  DropEntries(page, 0);
+  _pages[page] = {};
+  std::erase_if(_changes.pages, [page](const NewPage& pending) { return pending.page == page; });
+  _changes.pages.push_back({page});
+}
+
+bool Atlas::DropEntries(int page, std::int64_t age) {
+  const auto drop = [&](const auto& keyAndEntry) {
+    const Entry& entry = keyAndEntry.second;
+    if (entry.region.page != page || _frame - entry.lastDrawn < age) return false;
+    if (const auto& grid = _pages[page].grid) grid->GiveBack(entry.area);
+    std::erase_if(_changes.uploads, [&](const Upload& pending) {
+      return pending.page == page && pending.x == entry.area.x && pending.y == entry.area.y;
+    });
+    return true;
+  };
+  return std::erase_if(_entries, drop) > 0;
 }
 
 }  // namespace tavinore

@@ -1,27 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/render/CellGrid.h"
 #include "platform/render/Painter.h"
 
 namespace tavinore {
 
-// Finds sprites and glyphs a place on shared pages when they are first drawn. It only keeps the books; the
-// renderer turns its changes into textures. When the pages outgrow their budget it starts afresh, and
-// whatever is still on screen comes back by being drawn.
+// Finds sprites and glyphs a place on a page when they are first drawn. It only keeps the books; the renderer
+// turns its changes into textures.
+//
+// All that is small shares one page, so that it can be drawn in any order without another draw call, and a
+// large sprite has a page of its own. Room is made by dropping what has not been drawn for longest, which
+// comes back by being drawn again. What is on screen is never dropped: if need be, there are more pages.
 class Atlas {
  public:
-  static constexpr int kPageSize = 2048;
-
   struct Region {
     int page = 0;
     Vec2 uvOrigin;
     Vec2 uvSize;
     Vec2 pixelSize;
+  };
+
+  // Takes the place of the page that had the number. With the size 0, nothing does.
+  struct NewPage {
+    int page = 0;
+    int width = 0;
+    int height = 0;
   };
 
   struct Upload {
@@ -33,39 +43,51 @@ class Atlas {
 
   // What has happened since the renderer last asked.
   struct Changes {
-    bool cleared = false;
-    std::vector<std::pair<int, int>> newPageSizes;
+    std::vector<NewPage> pages;
     std::vector<Upload> uploads;
   };
 
   // Regions found earlier hold no longer.
-  void BeginFrame();
+  void BeginFrame() { ++_frame; }
   // Without a sprite, plain white. A halved copy suits a sprite that is drawn much smaller than it was made.
   const Region& Find(const Sprite* sprite, Material material, bool halved);
   Changes TakeChanges() { return std::exchange(_changes, {}); }
   void Clear();
 
  private:
-  // Filled from the top. It knows for each narrow column how far down it is taken.
-  struct Page {
-    int width = 0;
-    int height = 0;
-    std::vector<int> taken;
+  struct Key {
+    const Sprite* sprite = nullptr;
+    Material material = Material::Default;
+    bool halved = false;
 
-    std::optional<std::pair<int, int>> Reserve(const Bitmap& bitmap);
+    bool operator==(const Key&) const = default;
   };
-  // By material, full-sized and halved.
-  using Versions = std::array<std::optional<Region>, 6>;
+  struct HashOfKey {
+    std::size_t operator()(const Key& key) const noexcept { return std::hash<const Sprite*>()(key.sprite); }
+  };
+  struct Entry {
+    Region region;
+    CellGrid::Area area;
+    std::int64_t lastDrawn = 0;
+  };
+  struct Page {
+    std::int64_t pixels = 0;         // None when the number is free.
+    std::unique_ptr<CellGrid> grid;  // Of a shared page.
+    std::int64_t lastDrawn = 0;
+  };
 
-  Region Place(const Bitmap& bitmap);
-  void AddPage(int width, int height);
+  Entry PlaceAlone(Bitmap bitmap);
+  Entry PlaceShared(const Bitmap& bitmap);
+  std::pair<int, CellGrid::Area> FindRoom(int width, int height);
+  int AddPage(int width, int height);
+  void DropPage(int page);
+  // Those of that page which have not been drawn for so many frames. False when there were none.
+  bool DropEntries(int page, std::int64_t age);
 
-  std::unordered_map<const Sprite*, Versions> _regions;
+  std::unordered_map<Key, Entry, HashOfKey> _entries;
   std::vector<Page> _pages;
   Changes _changes;
-  std::int64_t _pixels = 0;
-  // What the first frame after a fresh start needed; a budget below that would start afresh for ever.
-  std::optional<std::int64_t> _neededPixels;
+  std::int64_t _frame = 0;
 };
 
 }  // namespace tavinore

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/render/Pixels.h"
 
 namespace tavinore {
@@ -29,12 +31,14 @@ Vec2 Renderer::PixelSize() const {
 }
 
 void Renderer::Apply(Atlas::Changes changes) {
-  if (changes.cleared) _pages.clear();
-  for (const auto& [width, height] : changes.newPageSizes) {
-    _pages.emplace_back(
-        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!_pages.back()) Sdl::Throw("The game has run out of graphics memory");
-    SDL_SetTextureScaleMode(_pages.back().get(), SDL_ScaleModeLinear);
+  for (const auto& [page, width, height] : changes.pages) {
+    _pages.resize(std::max<std::size_t>(_pages.size(), page + 1));
+    Sdl::Owned<SDL_Texture>& texture = _pages[page];
+    texture.reset();
+    if (width == 0) continue;
+    texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) Sdl::Throw("The game has run out of graphics memory");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   }
   for (auto& [page, x, y, bitmap] : changes.uploads) {
     if (!_premultiplied) Pixels::DivideByAlpha(bitmap);

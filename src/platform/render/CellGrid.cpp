@@ -1,0 +1,35 @@
+#include "platform/render/CellGrid.h"
+
+#include <algorithm>
+#include <span>
+
+namespace tavinore {
+
+std::optional<CellGrid::Area> CellGrid::Take(int width, int height) {
+  const int columns = CellsFor(width);
+  const int rows = CellsFor(height);
+  for (int top = 0; top + rows <= kCells; ++top) {
+    Row taken;
+    for (const Row& row : std::span(_taken).subspan(top, rows)) taken |= row;
+    // A bit that survives starts a run of that many free columns.
+    Row starts = ~taken;
+    for (int run = 1; run < columns && starts.any(); run *= 2) starts &= starts >> std::min(run, columns - run);
+    if (starts.none()) continue;
+
+    int left = 0;
+    while (!starts[left]) ++left;
+    const Area area{left * kCellSize, top * kCellSize, width, height};
+    Mark(area, true);
+    return area;
+  }
+  return std::nullopt;
+}
+
+void CellGrid::Mark(const Area& area, bool taken) {
+  const Row columns = ~Row() >> (kCells - CellsFor(area.width)) << (area.x / kCellSize);
+  for (Row& row : std::span(_taken).subspan(area.y / kCellSize, CellsFor(area.height))) {
+    row = taken ? row | columns : row & ~columns;
+  }
+}
+
+}  // namespace tavinore
