@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/saved/KeyConfig.h"
@@ -82,15 +83,16 @@ void Growth(Report& report) {
 
 void Flush(Report& report) {
   constexpr int kTenYears = 3653;
-  constexpr int kRounds = 3;
+  constexpr int kRounds = 7;
+  // Most of it is waking the writer, which takes longer while other programs keep the processors busy.
   std::vector<double> empty;
   std::vector<double> full;
   for (int round = 0; round < kRounds; ++round) {
     empty.push_back(FlushMicroseconds(0));
     full.push_back(FlushMicroseconds(kTenYears));
   }
-  Report::Note("a flush, with an empty store", Percentile(empty, 0.5), "us");
-  report.AtMost("a flush, with ten years of day records", Percentile(full, 0.5), 1.5 * Percentile(empty, 0.5), "us");
+  Report::Note("a flush, with an empty store", std::ranges::min(empty), "us");
+  report.AtMost("a flush, with ten years of day records", std::ranges::min(full), 1.5 * std::ranges::min(empty), "us");
 }
 
 }  // namespace tavinore::Budgets

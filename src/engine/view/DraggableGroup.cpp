@@ -79,7 +79,7 @@ void DraggableGroup::ShowFreezeEffect() {
 void DraggableGroup::Recycle() {
   EnableTouch(false);
   for (UIMapBlock& cell : _blockList) cell.UpdateColor(_item.color);
-  PoolManager::Instance().PushObject(_name, _root);
+  PoolManager::Instance().PushSpare(_name, _root);
 }
 
 void DraggableGroup::DealInitDrag(const PointerEvent& pointer) {

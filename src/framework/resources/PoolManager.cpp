@@ -20,6 +20,18 @@ void PoolManager::PushObject(std::string_view name, const Ref<Node>& obj) {
   pool.push_back(obj);
 }
 
+void PoolManager::PushSpare(std::string_view name, const Ref<Node>& obj) {
+  constexpr std::size_t kMostSpares = 12;
+  PushObject(name, obj);
+  std::erase(_spares, obj);
+  _spares.push_back(obj);
+  if (_spares.size() <= kMostSpares) return;
+  const Ref<Node> oldest = _spares.front();
+  _spares.erase(_spares.begin());
+  for (auto& [path, pool] : _pools) std::erase(pool, oldest);
+  if (oldest) oldest->Destroy();
+}
+
 bool PoolManager::ExistCanUsePool(std::string_view path) const {
   const auto pool = _pools.find(path);
   return pool != _pools.end() && !pool->second.empty();
@@ -30,6 +42,7 @@ Ref<Node> PoolManager::PopObject(std::string_view name) {
   ObjectPool& pool = _pools.find(name)->second;
   Ref<Node> obj = std::move(pool.back());
   pool.pop_back();
+  std::erase(_spares, obj);
   obj->Walk([](Node& node) { node.Restart(); });
   return obj;
 }

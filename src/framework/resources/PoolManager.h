@@ -17,6 +17,9 @@ class PoolManager : public BaseInstance<PoolManager> {
 
   // Hides the view and ends the tweens of its root. One that is already pooled or destroyed is left alone.
   void PushObject(std::string_view name, const Ref<Node>& obj);
+  // The same, for views that come in so many kinds that their pools would go on growing for hours. Only the
+  // latest few of these are kept.
+  void PushSpare(std::string_view name, const Ref<Node>& obj);
   bool ExistCanUsePool(std::string_view path) const;
   // The newest view of a pool that holds one. It is still inactive, and its skeletons and particles start
   // afresh.
@@ -28,6 +31,7 @@ class PoolManager : public BaseInstance<PoolManager> {
   using ObjectPool = std::vector<Ref<Node>>;
 
   std::map<std::string, ObjectPool, std::less<>> _pools;
+  std::vector<Ref<Node>> _spares;  // Oldest first.
   Ref<Node> _poolObj;
 };
 

@@ -40,6 +40,7 @@ struct State {
   std::map<std::string, Sprite, std::less<>> sprites;
   std::set<std::string, std::less<>> served;
   TimeSlice slice;
+  std::int64_t lastFrameWithWaiting = -1;
   std::function<void(std::string)> damageListener;
 };
 
@@ -132,9 +133,15 @@ std::filesystem::path Extract(std::string_view path, const std::filesystem::path
 Task<> Prepare(std::string path) {
   if (Global<State>().served.contains(path)) co_return;
   co_await WaitUntil([asked = Clock::FrameCount()] {
-    return Clock::FrameCount() > asked && Global<State>().slice.HasRoom();
+    if (Clock::FrameCount() > asked && Global<State>().slice.HasRoom()) return true;
+    Global<State>().lastFrameWithWaiting = Clock::FrameCount();
+    return false;
   });
   Global<State>().served.insert(std::move(path));
+}
+
+bool AreLoadsWaiting() {
+  return Global<State>().lastFrameWithWaiting == Clock::FrameCount();
 }
 
 void SetTimeSlice(Seconds slice) {

@@ -75,6 +75,8 @@ std::filesystem::path Extract(std::string_view path, const std::filesystem::path
 // The turn of a first load: the next frame whose time slice has room, in the order of asking. For a path that
 // has had its turn it does not wait. Await it, then load.
 Task<> Prepare(std::string path);
+// Whether this frame has left a load waiting for its turn.
+bool AreLoadsWaiting();
 // The time a frame may spend on loads that were waiting; a frame always serves at least one.
 void SetTimeSlice(Seconds slice);
 // Scripted runs must not depend on the machine's speed: from now on every waiting load is served in the next

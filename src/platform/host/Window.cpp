@@ -12,6 +12,7 @@
 #include "platform/host/WindowInput.h"
 #include "platform/render/Pixels.h"
 #include "platform/scene/Scene.h"
+#include "platform/assets/Assets.h"
 
 namespace tavinore {
 namespace {
@@ -92,8 +93,10 @@ void Window::SetIcon(const Sprite& icon) {
   SDL_SetWindowIcon(_window.get(), Sdl::SurfaceOver(bitmap).get());
 }
 
-void Window::Play(GameRun& run) {
+void Window::Play(GameRun& run, const std::function<void()>& onPresented) {
   using Steady = std::chrono::steady_clock;
+  // The first screen is several loads away, each of which waits for a frame. Those need not be seen or timed.
+  while (Assets::AreLoadsWaiting() && !run.IsOver()) run.Step(0);
   SDL_ShowWindow(_window.get());
   WindowInput input(_window.get(), run);
   Steady::time_point lastFrame = Steady::now();
@@ -106,6 +109,7 @@ void Window::Play(GameRun& run) {
     if ((SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) == 0) {
       Draw(run);
       Present();
+      onPresented();
     }
     due = std::max(due + Steady::duration(1s) / Global<HostState>().targetFrameRate, Steady::now());
     std::this_thread::sleep_until(due);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,7 @@ class Window {
   Vec2 PixelSize() const { return _renderer.PixelSize(); }
   void SetIcon(const Sprite& icon);
   // The main loop: feeds the run with input and frames until it is over. Throws if it failed.
-  void Play(GameRun& run);
+  void Play(GameRun& run, const std::function<void()>& onPresented = [] {});
   Bitmap Capture(GameRun& run);
   // The two halves of showing a frame. The first tells how many draw calls the second will make.
   int Draw(GameRun& run);

@@ -1,11 +1,7 @@
 #include "platform/render/Pixels.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <span>
-
-#include "platform/render/Sdl.h"
 
 namespace tavinore::Pixels {
 namespace {
@@ -72,12 +68,6 @@ Bitmap Extruded(const Bitmap& bitmap) {
     out = std::copy_n(At(bitmap, bitmap.width, y), 4, out);
   }
   return grown;
-}
-
-void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
-  DivideByAlpha(bitmap);
-  if (IMG_SavePNG(Sdl::SurfaceOver(bitmap).get(), file.c_str()) != 0)
-    Sdl::Throw("cannot write " + file.string());
 }
 
 }  // namespace tavinore::Pixels

@@ -29,6 +29,8 @@ class Font {
     float size = 0;
     float outline = 0;  // With one, the picture is the glyph grown by that much.
     float shift = 0;    // To the right, by less than a pixel.
+
+    bool operator==(const RasterStyle&) const = default;
   };
 
   // White, with the offset of its top left corner from the pen; y points up.

@@ -1,8 +1,7 @@
 #include "platform/text/GlyphCache.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/Global.h"
@@ -13,8 +12,24 @@ namespace {
 constexpr float kSmallestSize = 4;
 constexpr float kLargestSize = 384;
 
+struct Key {
+  const Font* font = nullptr;
+  std::uint32_t glyph = 0;
+  Font::RasterStyle style;
+
+  bool operator==(const Key&) const = default;
+};
+
+struct HashOfKey {
+  std::size_t operator()(const Key& key) const noexcept {
+    // Sizes are whole pixels below 512, outlines quarters of one, and shifts thirds.
+    const float style = key.style.size + 512 * (key.style.shift * 3 + key.style.outline * 16);
+    return (std::size_t{key.glyph} << 20) + static_cast<std::size_t>(style);
+  }
+};
+
 struct State {
-  std::map<std::tuple<std::uint32_t, float, float, float, const Font*>, Picture> pictures;
+  std::unordered_map<Key, Picture, HashOfKey> pictures;
 };
 
 }  // namespace
@@ -26,7 +41,7 @@ float NearestSize(float pixels) {
 
 const Picture& Get(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style) {
   const auto [entry, isNew] =
-      Global<State>().pictures.try_emplace({glyph, style.size, style.outline, style.shift, &font});
+      Global<State>().pictures.try_emplace({&font, glyph, style});
   Picture& picture = entry->second;
   if (!isNew) return picture;
 

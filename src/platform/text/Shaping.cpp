@@ -11,6 +11,7 @@
 #include "platform/core/Utf8.h"
 #include "platform/text/Font.h"
 #include "platform/text/Script.h"
+#include "platform/core/Global.h"
 
 namespace tavinore {
 namespace {
@@ -56,6 +57,25 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   return glyphs;
 }
 
+// A score that counts up is a new text in every frame. Digits neither join nor kern, so each is shaped once.
+class Digits {
+ public:
+  static bool Spell(std::u32string_view characters) { return !characters.empty() && characters.find_first_not_of(kAll) == kAll.npos; }
+
+  std::vector<ShapedGlyph> Shape(std::u32string_view characters) const {
+    std::vector<ShapedGlyph> glyphs;
+    for (std::uint32_t i = 0; i < characters.size(); ++i) {
+      glyphs.emplace_back(_glyphs.at(kAll.find(characters[i]))).character = i;
+    }
+    return glyphs;
+  }
+
+ private:
+  static constexpr std::u32string_view kAll = U"0123456789";
+
+  std::vector<ShapedGlyph> _glyphs = ShapeGlyphs(kAll);
+};
+
 // The main font's ligatures blur together under an outline, and take the dot off a Turkish i. Turning the
 // feature off would be plainer, but raqm 0.7 leaks its list of features at every use.
 void PartLigatures(std::u32string& characters) {
@@ -71,7 +91,7 @@ ShapedParagraph ShapeParagraph(std::u32string characters) {
   std::ranges::replace(characters, U'\t', U' ');
   std::erase_if(characters, [](char32_t character) { return character < U' '; });
   PartLigatures(characters);
-  std::vector<ShapedGlyph> glyphs = ShapeGlyphs(characters);
+  std::vector<ShapedGlyph> glyphs = Digits::Spell(characters) ? Global<Digits>().Shape(characters) : ShapeGlyphs(characters);
   std::vector<float> widths(characters.size() + 1);
   for (const ShapedGlyph& glyph : glyphs) widths[glyph.character + 1] += glyph.advance;
   std::partial_sum(widths.begin(), widths.end(), widths.begin());

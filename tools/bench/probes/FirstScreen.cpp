@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "app/flow/HotUpdateMain.h"
 #include "app/flow/InitManager.h"
@@ -15,13 +16,9 @@
 namespace tavinore {
 namespace {
 
-Task<> ReportFirstScreen() {
-  co_await WaitUntil([] {
-    const UIManager& ui = UIManager::Instance();
-    return InitManager::Instance().InitFinish && (ui.IsViewShow<UIHome>() || ui.IsViewShow<UIGame>());
-  });
-  co_await DelayFrame(1);
-  std::cout << "ready" << std::endl;
+bool IsTouchable() {
+  const UIManager& ui = UIManager::Instance();
+  return InitManager::Instance().InitFinish && (ui.IsViewShow<UIHome>() || ui.IsViewShow<UIGame>());
 }
 
 void Play(const char* dataDirectory) {
@@ -29,9 +26,11 @@ void Play(const char* dataDirectory) {
   Window window({.size = Scene::kDesignSize});
   GameRun run({.device = {dataDirectory}, .screenSize = window.PixelSize(), .start = [] {
                  HotUpdateMain::Start({});
-                 ReportFirstScreen();
                }});
-  window.Play(run);
+  bool told = false;
+  window.Play(run, [&told] {
+    if (IsTouchable() && !std::exchange(told, true)) std::cout << "ready" << std::endl;
+  });
 }
 
 }  // namespace
