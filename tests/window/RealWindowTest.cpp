@@ -12,6 +12,7 @@
 #include "playtest/Driver.h"
 #include "support/Installation.h"
 #include "window/VirtualDisplay.h"
+#include "simulate/Players.h"
 
 namespace tavinore {
 namespace {
@@ -116,6 +117,14 @@ class RealWindowTest : public testing::Test {
     }));
   }
 
+  Gesture RehearseAMove() const {
+    Rehearsal rehearsal(data.Path(), kWide, "UIHome");
+    rehearsal->Show("UIGame");
+    rehearsal->Frames(kSecond);
+    const Move move = SimulatedPlayer(Skill::Careless).Choose(Situation::Of(BoardScreen::Shown()->Logic())).value();
+    return rehearsal.Drop(move.slot, move.origin);
+  }
+
   bool Shows(const Bitmap& expected, Vec2 point) const {
     constexpr int kTolerance = 12;
     const int x = static_cast<int>(point.x);
@@ -133,21 +142,15 @@ class RealWindowTest : public testing::Test {
 TEST_F(RealWindowTest, AGameBegunWithTheMouseOutlastsResizingAndClosingTheWindow) {
   ASSERT_NO_FATAL_FAILURE(Start(BuiltProgram("tavinore"), kTall));
   ASSERT_NO_FATAL_FAILURE(PlayTheGuide());
-  ASSERT_TRUE(Eventually([this] { return StoredGame().GroupInSlot(0) != nullptr; }));
+  ASSERT_TRUE(Eventually([this] { return !StoredGame().blockGroupItems.empty(); }));
 
-  // The move hits its slot and its cells only if the game has followed the window's new shape.
+  // The move finds its slot only if the game has followed the window's new shape.
   display.Xdotool(fmt::format("windowsize {} {} {}", window, kWide.x, kWide.y));
-  Gesture move;
-  {
-    Rehearsal rehearsal(data.Path(), kWide, "UIHome");
-    rehearsal->Show("UIGame");
-    rehearsal->Frames(kSecond);
-    move = rehearsal.Drop(0, {0, 0});
-  }
+  const int score = StoredGame().nowScore;
+  const Gesture move = RehearseAMove();
   ASSERT_TRUE(Eventually([&] {
     Perform(move);
-    const GameData stored = StoredGame();
-    return stored.start && !stored.GroupInSlot(0);
+    return StoredGame().nowScore > score;
   }));
   display.AskToClose(window);
   ExpectCleanExit();
@@ -160,13 +163,13 @@ TEST_F(RealWindowTest, AGameBegunWithTheMouseOutlastsResizingAndClosingTheWindow
   const Vec2 play = rehearsal->Find("UIHome", "@btn_play").center;
   rehearsal->Show("UIGame");
   rehearsal->Frames(kSecond);
-  ASSERT_NE(rehearsal->Game().board, decltype(GameView::board){});
+  const auto board = rehearsal->Game().board;
+  ASSERT_NE(board, decltype(board){});
   const Bitmap picture = rehearsal->Capture();
   EXPECT_TRUE(Eventually([&] {
     Perform({play, play});
     return std::ranges::all_of(kAllBlocks, [&](Block cell) {
-      const bool animated = std::ranges::count(left.blockPropList, cell, &BlockGameItem::block) > 0;
-      return animated || Shows(picture, Scene::WorldToScreen(BoardScreen::Shown()->Parts().board.GetMapItemPos(cell)));
+      return board[cell.Index()] == BlockColor::None || Shows(picture, Scene::WorldToScreen(BoardScreen::Shown()->Parts().board.GetMapItemPos(cell)));
     });
   }));
   game->Signal(SIGINT);
