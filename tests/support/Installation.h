@@ -11,7 +11,8 @@ namespace tavinore {
 class Installation {
  public:
   Installation() {
-    const std::filesystem::path build = std::filesystem::path(BuiltProgram("tavinore")).parent_path().parent_path();
+    const std::filesystem::path build =
+        std::filesystem::path(BuiltProgram("tavinore")).parent_path().parent_path();
     ChildProcess installer({"cmake", "--install", build, "--prefix", Prefix()});
     while (installer.ReadLine()) continue;
     if (installer.Wait() != 0) throw std::runtime_error("the game cannot be installed");

@@ -10,9 +10,9 @@
 #include "platform/prefs/PrefsDatabase.h"
 #include "play/board/BoardParts.h"
 #include "playtest/Driver.h"
+#include "simulate/Players.h"
 #include "support/Installation.h"
 #include "window/VirtualDisplay.h"
-#include "simulate/Players.h"
 
 namespace tavinore {
 namespace {
@@ -40,7 +40,8 @@ class Rehearsal {
   Driver* operator->() { return &*_game; }
 
   Gesture Drop(int slot, Block origin) {
-    const Vec2 from = Scene::WorldToScreen(BoardScreen::Shown()->GetBlockGroupTrans(true, slot)->WorldPosition());
+    const Vec2 from =
+        Scene::WorldToScreen(BoardScreen::Shown()->GetBlockGroupTrans(true, slot)->WorldPosition());
     const Vec2 to = _game->Carry(slot, origin);
     _game->Up(to);
     _game->Frames(5 * kSecond);
@@ -67,8 +68,9 @@ class RealWindowTest : public testing::Test {
 
   void Start(const std::string& program, Vec2 size) {
     // The graphics driver leaks when it is unloaded.
-    game.emplace(display.Showing({"env", "--chdir=/", "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0", program,
-                                  "--offline", "--data", data.Path(), "--size", fmt::format("{}x{}", size.x, size.y)}));
+    game.emplace(display.Showing({"env", "--chdir=/", "ALSOFT_DRIVERS=null", "ASAN_OPTIONS=detect_leaks=0",
+                                  program, "--offline", "--data", data.Path(), "--size",
+                                  fmt::format("{}x{}", size.x, size.y)}));
     ASSERT_TRUE(Eventually([this] {
       window = display.Xdotool("search --onlyvisible --name Tavinore").value_or("");
       return !window.empty() || game->Status();
@@ -83,8 +85,9 @@ class RealWindowTest : public testing::Test {
   }
 
   void Perform(Gesture gesture) const {
-    display.Xdotool(fmt::format("mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mousemove {:.0f} {:.0f} sleep 0.1 mouseup 1",
-                                gesture.from.x, gesture.from.y, gesture.to.x, gesture.to.y));
+    display.Xdotool(fmt::format(
+        "mousemove {:.0f} {:.0f} mousedown 1 sleep 0.1 mousemove {:.0f} {:.0f} sleep 0.1 mouseup 1",
+        gesture.from.x, gesture.from.y, gesture.to.x, gesture.to.y));
   }
 
   // Read from a copy, which cannot get in the game's way. One that caught a write half done holds nothing.
@@ -121,7 +124,8 @@ class RealWindowTest : public testing::Test {
     Rehearsal rehearsal(data.Path(), kWide, "UIHome");
     rehearsal->Show("UIGame");
     rehearsal->Frames(kSecond);
-    const Move move = SimulatedPlayer(Skill::Careless).Choose(Situation::Of(BoardScreen::Shown()->Logic())).value();
+    const Move move =
+        SimulatedPlayer(Skill::Careless).Choose(Situation::Of(BoardScreen::Shown()->Logic())).value();
     return rehearsal.Drop(move.slot, move.origin);
   }
 
@@ -129,8 +133,10 @@ class RealWindowTest : public testing::Test {
     constexpr int kTolerance = 12;
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
-    const auto pixel = std::span(expected.pixels).subspan(4 * static_cast<std::size_t>(y * expected.width + x), 3);
-    return std::ranges::equal(display.PixelAt(x, y), pixel, [](int a, int b) { return std::abs(a - b) < kTolerance; });
+    const auto pixel =
+        std::span(expected.pixels).subspan(4 * static_cast<std::size_t>(y * expected.width + x), 3);
+    return std::ranges::equal(display.PixelAt(x, y), pixel,
+                              [](int a, int b) { return std::abs(a - b) < kTolerance; });
   }
 
   VirtualDisplay display;
@@ -169,7 +175,8 @@ TEST_F(RealWindowTest, AGameBegunWithTheMouseOutlastsResizingAndClosingTheWindow
   EXPECT_TRUE(Eventually([&] {
     Perform({play, play});
     return std::ranges::all_of(kAllBlocks, [&](Block cell) {
-      return board[cell.Index()] == BlockColor::None || Shows(picture, Scene::WorldToScreen(BoardScreen::Shown()->Parts().board.GetMapItemPos(cell)));
+      return board[cell.Index()] == BlockColor::None ||
+             Shows(picture, Scene::WorldToScreen(BoardScreen::Shown()->Parts().board.GetMapItemPos(cell)));
     });
   }));
   game->Signal(SIGINT);

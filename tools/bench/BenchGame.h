@@ -16,7 +16,8 @@ class BenchGame {
   explicit BenchGame(Driver::Options options = {}, const std::function<void()>& prepare = [] {});
 
   // Makes the store in that directory a returning player's.
-  static void SkipGuides(const std::filesystem::path& directory, const std::function<void()>& prepare = [] {});
+  static void SkipGuides(
+      const std::filesystem::path& directory, const std::function<void()>& prepare = [] {});
 
   Driver* operator->() { return &*_driver; }
   Driver& operator*() { return *_driver; }

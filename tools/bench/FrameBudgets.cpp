@@ -39,7 +39,8 @@ std::pair<std::vector<double>, int> MeasureGame(std::string_view screen) {
     BenchGame game(meter.Watching());
     PlayThroughFreezes(game, meter, screen, kFreezes);
     if (run == 0) frames = meter.Milliseconds();
-    if (frames.size() != meter.Milliseconds().size()) throw std::runtime_error("the same seed gave another game");
+    if (frames.size() != meter.Milliseconds().size())
+      throw std::runtime_error("the same seed gave another game");
     std::ranges::transform(frames, meter.Milliseconds(), frames.begin(), std::ranges::min);
     drawCalls = meter.MostDrawCalls();
   }
@@ -73,9 +74,11 @@ double FirstShow(std::string_view name, const CatalogEntry& entry, const std::st
 void Frames(Report& report) {
   for (const char* screen : kGameScreens) {
     const auto [frames, drawCalls] = MeasureGame(screen);
-    report.AtMost(fmt::format("{}: median of {} frames", screen, frames.size()), Percentile(frames, 0.5), 0.25, "ms");
+    report.AtMost(fmt::format("{}: median of {} frames", screen, frames.size()), Percentile(frames, 0.5),
+                  0.25, "ms");
     report.AtMost(fmt::format("{}: 99th percentile", screen), Percentile(frames, 0.99), 1, "ms");
-    report.AtMost(fmt::format("{}: longest frame", screen), std::ranges::max(frames), kFrameMilliseconds, "ms");
+    report.AtMost(fmt::format("{}: longest frame", screen), std::ranges::max(frames), kFrameMilliseconds,
+                  "ms");
     report.AtMost(fmt::format("{}: most draw calls", screen), drawCalls, kMostDrawCalls);
   }
 
@@ -84,8 +87,10 @@ void Frames(Report& report) {
   Routines::VisitEveryScreen(*game);
   for (const char* screen : kGameScreens) {
     PlayThroughFreezes(game, meter, screen, 1);
-    report.AtMost(fmt::format("{}: most draw calls after every other screen", screen), meter.MostDrawCalls(), kMostDrawCalls);
-    report.AtMost(fmt::format("{}: longest frame after every other screen", screen), std::ranges::max(meter.Milliseconds()), kFrameMilliseconds, "ms");
+    report.AtMost(fmt::format("{}: most draw calls after every other screen", screen), meter.MostDrawCalls(),
+                  kMostDrawCalls);
+    report.AtMost(fmt::format("{}: longest frame after every other screen", screen),
+                  std::ranges::max(meter.Milliseconds()), kFrameMilliseconds, "ms");
     game->Show("UIHome");
   }
   game->Show(kGameScreens.front());

@@ -9,8 +9,8 @@
 namespace tavinore {
 
 // Draws every frame of a game as its window would, and notes what the frame cost the main thread: the input,
-// the step, gathering the picture, whatever is decoded or uploaded for its first use, and handing the triangles
-// to SDL. Only presenting, in which the graphics driver rasterises, is left out.
+// the step, gathering the picture, whatever is decoded or uploaded for its first use, and handing the
+// triangles to SDL. Only presenting, in which the graphics driver rasterises, is left out.
 class FrameMeter {
  public:
   // The options of a game that is measured here. The meter serves one game, and must outlive it.

@@ -72,8 +72,10 @@ void Growth(Report& report) {
   };
   const auto [early, earlyHeap] = after(5);
   const auto [late, lateHeap] = after(95);
-  const auto compare = [&report](std::string_view what, double first, double last, std::string_view unit = {}) {
-    report.AtMost(fmt::format("{} after 100 games ({:.4g} after 5)", what, first), last, first * kAllowed, unit);
+  const auto compare = [&report](std::string_view what, double first, double last,
+                                 std::string_view unit = {}) {
+    report.AtMost(fmt::format("{} after 100 games ({:.4g} after 5)", what, first), last, first * kAllowed,
+                  unit);
   };
   compare("nodes", early.nodes, late.nodes);
   compare("tweens", early.tweens, late.tweens);
@@ -92,7 +94,8 @@ void Flush(Report& report) {
     full.push_back(FlushMicroseconds(kTenYears));
   }
   Report::Note("a flush, with an empty store", std::ranges::min(empty), "us");
-  report.AtMost("a flush, with ten years of day records", std::ranges::min(full), 1.5 * std::ranges::min(empty), "us");
+  report.AtMost("a flush, with ten years of day records", std::ranges::min(full),
+                1.5 * std::ranges::min(empty), "us");
 }
 
 }  // namespace tavinore::Budgets

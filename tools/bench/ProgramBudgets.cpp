@@ -30,7 +30,8 @@ void Playtest(Report& report) {
   const auto start = std::chrono::steady_clock::now();
   for (int played = 0; played < kGames; ++played) player.FinishGame();
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  report.AtLeast("scripted play without drawing, against real time", (Clock::GameTime() - gameStart) / taken.count(), 100, "times");
+  report.AtLeast("scripted play without drawing, against real time",
+                 (Clock::GameTime() - gameStart) / taken.count(), 100, "times");
 }
 
 }  // namespace tavinore::Budgets

@@ -33,9 +33,11 @@ void Report::Note(std::string_view what, double measured, std::string_view unit)
   std::cout << Row(what, measured, unit) << std::endl;
 }
 
-void Report::Judge(std::string_view what, double measured, std::string_view unit, std::string_view target, bool met) {
+void Report::Judge(std::string_view what, double measured, std::string_view unit, std::string_view target,
+                   bool met) {
   _misses += met ? 0 : 1;
-  std::cout << fmt::format("{}{:<16}{}", Row(what, measured, unit), target, met ? "ok" : "MISSED") << std::endl;
+  std::cout << fmt::format("{}{:<16}{}", Row(what, measured, unit), target, met ? "ok" : "MISSED")
+            << std::endl;
 }
 
 double Percentile(std::vector<double> samples, double share) {

@@ -16,7 +16,8 @@ class Report {
   int Misses() const { return _misses; }
 
  private:
-  void Judge(std::string_view what, double measured, std::string_view unit, std::string_view target, bool met);
+  void Judge(std::string_view what, double measured, std::string_view unit, std::string_view target,
+             bool met);
 
   int _misses = 0;
 };

@@ -47,8 +47,10 @@ void SteadyPlayer::FinishGame() {
 
 void SteadyPlayer::MakeMove() {
   const GameView view = _game.Game();
-  const bool mayMove = view.state == GameState::InGame && view.groups.size() == view.data.blockGroupItems.size();
-  const std::optional<Move> move = mayMove ? _player.Choose(Situation::Of(BoardScreen::Shown()->Logic())) : std::nullopt;
+  const bool mayMove =
+      view.state == GameState::InGame && view.groups.size() == view.data.blockGroupItems.size();
+  const std::optional<Move> move =
+      mayMove ? _player.Choose(Situation::Of(BoardScreen::Shown()->Logic())) : std::nullopt;
   onDecided();
   if (!move) return;
   const Vec2 finger = _game.Carry(move->slot, move->origin);
@@ -57,7 +59,8 @@ void SteadyPlayer::MakeMove() {
 }
 
 bool SteadyPlayer::TryTap(std::string_view screen, std::string_view node) {
-  const std::vector<VisibleNode> found = _game.IsShown(screen) ? _game.FindAll(screen, node) : std::vector<VisibleNode>();
+  const std::vector<VisibleNode> found =
+      _game.IsShown(screen) ? _game.FindAll(screen, node) : std::vector<VisibleNode>();
   onDecided();
   if (found.empty()) return false;
   _game.Down(found.front().center);

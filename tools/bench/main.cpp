@@ -27,7 +27,8 @@ constexpr auto kParts = std::to_array<Part>({
 });
 
 void PrintUsage() {
-  fmt::print("Usage: bench [PART]... [--benchmark_OPTION]...\nThe parts, of which all run unless some are named:");
+  fmt::print(
+      "Usage: bench [PART]... [--benchmark_OPTION]...\nThe parts, of which all run unless some are named:");
   for (const Part& part : kParts) fmt::print(" {}", part.name);
   fmt::print("\n");
 }

@@ -40,7 +40,7 @@ class Driver {
     bool online = true;
     bool developer = false;
     Audio::Output audio = Audio::Output::Silent;
-    std::function<void()> endOfFrame;  // See GameRun::Settings.
+    std::function<void()> endOfFrame;          // See GameRun::Settings.
     std::function<void(GameRun&)> afterFrame;  // Where a window would draw.
   };
 

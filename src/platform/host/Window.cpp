@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Global.h"
 #include "platform/host/HostState.h"
 #include "platform/host/WindowInput.h"
 #include "platform/render/Pixels.h"
 #include "platform/scene/Scene.h"
-#include "platform/assets/Assets.h"
 
 namespace tavinore {
 namespace {

@@ -13,7 +13,8 @@ std::optional<CellGrid::Area> CellGrid::Take(int width, int height) {
     for (const Row& row : std::span(_taken).subspan(top, rows)) taken |= row;
     // A bit that survives starts a run of that many free columns.
     Row starts = ~taken;
-    for (int run = 1; run < columns && starts.any(); run *= 2) starts &= starts >> std::min(run, columns - run);
+    for (int run = 1; run < columns && starts.any(); run *= 2)
+      starts &= starts >> std::min(run, columns - run);
     if (starts.none()) continue;
 
     int left = 0;

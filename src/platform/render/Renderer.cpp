@@ -36,7 +36,8 @@ void Renderer::Apply(Atlas::Changes changes) {
     Sdl::Owned<SDL_Texture>& texture = _pages[page];
     texture.reset();
     if (width == 0) continue;
-    texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    texture.reset(
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) Sdl::Throw("The game has run out of graphics memory");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   }

@@ -40,8 +40,7 @@ float NearestSize(float pixels) {
 }
 
 const Picture& Get(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style) {
-  const auto [entry, isNew] =
-      Global<State>().pictures.try_emplace({&font, glyph, style});
+  const auto [entry, isNew] = Global<State>().pictures.try_emplace({&font, glyph, style});
   Picture& picture = entry->second;
   if (!isNew) return picture;
 

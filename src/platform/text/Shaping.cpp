@@ -8,10 +8,10 @@
 #include <span>
 #include <stdexcept>
 
+#include "platform/core/Global.h"
 #include "platform/core/Utf8.h"
 #include "platform/text/Font.h"
 #include "platform/text/Script.h"
-#include "platform/core/Global.h"
 
 namespace tavinore {
 namespace {
@@ -60,7 +60,9 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
 // A score that counts up is a new text in every frame. Digits neither join nor kern, so each is shaped once.
 class Digits {
  public:
-  static bool Spell(std::u32string_view characters) { return !characters.empty() && characters.find_first_not_of(kAll) == kAll.npos; }
+  static bool Spell(std::u32string_view characters) {
+    return !characters.empty() && characters.find_first_not_of(kAll) == kAll.npos;
+  }
 
   std::vector<ShapedGlyph> Shape(std::u32string_view characters) const {
     std::vector<ShapedGlyph> glyphs;
@@ -91,7 +93,8 @@ ShapedParagraph ShapeParagraph(std::u32string characters) {
   std::ranges::replace(characters, U'\t', U' ');
   std::erase_if(characters, [](char32_t character) { return character < U' '; });
   PartLigatures(characters);
-  std::vector<ShapedGlyph> glyphs = Digits::Spell(characters) ? Global<Digits>().Shape(characters) : ShapeGlyphs(characters);
+  std::vector<ShapedGlyph> glyphs =
+      Digits::Spell(characters) ? Global<Digits>().Shape(characters) : ShapeGlyphs(characters);
   std::vector<float> widths(characters.size() + 1);
   for (const ShapedGlyph& glyph : glyphs) widths[glyph.character + 1] += glyph.advance;
   std::partial_sum(widths.begin(), widths.end(), widths.begin());
