@@ -26,7 +26,7 @@ void SteadyPlayer::Act() {
     MakeMove();
   } else if (top == "UIGameMagicTime") {
     if (TryTap(top, "@btn_card")) TryTap(top, "@img_choose");
-  } else if (top.ends_with("Result")) {
+  } else if (top.ends_with("Result") || top == "UITree") {
     TryTap(top, "@img_play");
   } else if (!TryTap(top, "@img_get") && !TryTap(top, "@btn_close")) {
     _game.Back();
