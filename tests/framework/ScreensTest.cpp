@@ -95,6 +95,15 @@ TEST_F(ScreensTest, ADialogIsSetUpOncePopsInAndTakesItsTasksWithIt) {
   EXPECT_EQ(TheProbe().Root(), view);
 }
 
+TEST_F(ScreensTest, ADestroyedScreenIsSetUpAgainOnANewView) {
+  Await(Ui().ShowUI<Probe>(1));
+  const Ref<Node> view = TheProbe().Root();
+  TheProbe().Destroy();
+  EXPECT_FALSE(view);
+  Await(Ui().ShowUI<Probe>(2));
+  EXPECT_EQ(Steps(), "init 1 show text hide init 2 show text ");
+}
+
 TEST_F(ScreensTest, ShowHideAndShowDuringOneLoadEndsWithOneView) {
   const Ref<Node> layer = Ui().GetTransByLayerUI(UILayer::Dialog);
   const int viewsBefore = layer->ChildCount();

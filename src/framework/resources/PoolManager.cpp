@@ -25,11 +25,13 @@ void PoolManager::PushSpare(std::string_view name, const Ref<Node>& obj) {
   PushObject(name, obj);
   std::erase(_spares, obj);
   _spares.push_back(obj);
-  if (_spares.size() <= kMostSpares) return;
-  const Ref<Node> oldest = _spares.front();
-  _spares.erase(_spares.begin());
-  for (auto& [path, pool] : _pools) std::erase(pool, oldest);
-  if (oldest) oldest->Destroy();
+  if (_spares.size() > kMostSpares) DestroyObject(_spares.front());
+}
+
+void PoolManager::DestroyObject(Ref<Node> obj) {
+  std::erase(_spares, obj);
+  for (auto& [path, pool] : _pools) std::erase(pool, obj);
+  if (obj) obj->Destroy();
 }
 
 bool PoolManager::ExistCanUsePool(std::string_view path) const {

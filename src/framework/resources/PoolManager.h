@@ -20,6 +20,8 @@ class PoolManager : public BaseInstance<PoolManager> {
   // The same, for views that come in so many kinds that their pools would go on growing for hours. Only the
   // latest few of these are kept.
   void PushSpare(std::string_view name, const Ref<Node>& obj);
+  // Takes the view out of its pool, and destroys it.
+  void DestroyObject(Ref<Node> obj);
   bool ExistCanUsePool(std::string_view path) const;
   // The newest view of a pool that holds one. It is still inactive, and its skeletons and particles start
   // afresh.

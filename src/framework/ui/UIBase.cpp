@@ -25,6 +25,15 @@ void UIBase::RunWhileShown(Task<> task) {
   if (!IsShown()) _whileShown.Cancel();
 }
 
+void UIBase::Destroy() {
+  OnHideSelf();
+  if (!transform) return;
+  PoolManager::Instance().DestroyObject(transform);
+  EventManager::Instance().UnRegisterHandler(this);
+  isInit = false;
+  OnDestory();
+}
+
 void UIBase::OnHideSelf() {
   UIManager::Instance().HideUI(name);
 }

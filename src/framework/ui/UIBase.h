@@ -26,6 +26,9 @@ class UIBase {
   const Ref<Node>& Root() const { return transform; }
   bool IsShown() const;
 
+  // Hides the screen and frees its view. A later show sets the screen up again, on a new one.
+  void Destroy();
+
   // What the back key does here.
   virtual void Back() { OnHideSelf(); }
 
@@ -47,6 +50,8 @@ class UIBase {
   // Every frame between EnableUpdate and the hide.
   virtual void OnUpdate(float /*seconds*/) {}
   virtual void OnHide() {}
+  // The view is gone: stop whatever else still refers to it.
+  virtual void OnDestory() {}
 
   template <class T>
   void Bind(Ref<T>& field, std::string_view path) const {
