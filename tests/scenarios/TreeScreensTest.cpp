@@ -183,5 +183,15 @@ TEST_F(TreeUnlockTest, EnoughNormalGamesOpenTheEventOnTheNextDay) {
   game->Until("UITreeTip");
 }
 
+TEST_F(TreeScreensTest, TheTipOfAnEventThatHasClosedLeadsHome) {
+  game->Show("UITreeTip");
+  game->Frames(Driver::kFramesPerSecond);
+  game->MoveClock(-30 * 24 * 3600);
+  game->Tap("UITreeTip", "@img_play");
+  game->Frames(Driver::kFramesPerSecond);
+  EXPECT_FALSE(game->IsShown("UITree"));
+  EXPECT_TRUE(game->IsShown("UIHome"));
+}
+
 }  // namespace
 }  // namespace tavinore

@@ -56,8 +56,10 @@ Task<> SceneManager::GoHome() {
 }
 
 Task<> SceneManager::HomeToTree() {
-  co_await UIManager::Instance().ShowUI<UITree>();
-  UIManager::Instance().HideUI<UIHome>();
+  UIManager& ui = UIManager::Instance();
+  co_await ui.ShowUI<UITree>();
+  // The tree screen goes straight back home when it finds the event closed.
+  if (ui.IsViewShow<UITree>()) ui.HideUI<UIHome>();
 }
 
 Task<> SceneManager::TreeToHome() {
