@@ -171,6 +171,17 @@ TEST_F(ScreensTest, APoolGivesItsNewestViewFirstAndNeverOneViewTwice) {
   EXPECT_FLOAT_EQ(b->LocalScale().x, 1);
 }
 
+TEST_F(ScreensTest, TrimmingDestroysTheOldestPooledViews) {
+  const Ref<Node> layer = Ui().GetTransByLayerUI(UILayer::Top);
+  std::vector<Ref<Node>> views(4);
+  for (Ref<Node>& view : views) view = ResManager::Instance().Spawn(kPlainView, layer);
+  for (const Ref<Node>& view : views) PoolManager::Instance().PushObject(kPlainView, view);
+  PoolManager::Instance().Trim();
+  game->Frames(1);
+  EXPECT_FALSE(views[0] || views[1]);
+  EXPECT_TRUE(views[2] && views[3]);
+}
+
 TEST_F(ScreensTest, AnEffectReturnsToItsPoolAndForgetsItsLastUse) {
   std::string ended;
   const auto play = [&](char use) {

@@ -34,6 +34,13 @@ void PoolManager::DestroyObject(Ref<Node> obj) {
   if (obj) obj->Destroy();
 }
 
+void PoolManager::Trim() {
+  constexpr std::size_t kKept = 2;
+  for (auto& [path, pool] : _pools) {
+    while (pool.size() > kKept) DestroyObject(pool.front());
+  }
+}
+
 bool PoolManager::ExistCanUsePool(std::string_view path) const {
   const auto pool = _pools.find(path);
   return pool != _pools.end() && !pool->second.empty();

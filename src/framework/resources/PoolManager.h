@@ -22,6 +22,8 @@ class PoolManager : public BaseInstance<PoolManager> {
   void PushSpare(std::string_view name, const Ref<Node>& obj);
   // Takes the view out of its pool, and destroys it.
   void DestroyObject(Ref<Node> obj);
+  // Leaves each pool a couple of views, so that the busiest moment so far does not stay in memory for good.
+  void Trim();
   bool ExistCanUsePool(std::string_view path) const;
   // The newest view of a pool that holds one. It is still inactive, and its skeletons and particles start
   // afresh.

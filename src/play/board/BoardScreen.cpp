@@ -6,6 +6,7 @@
 #include "engine/board/GameAlgorithm.h"
 #include "engine/guide/GuideManager.h"
 #include "framework/TimerManager.h"
+#include "framework/resources/PoolManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/ViewExtensions.h"
 #include "play/board/BoardParts.h"
@@ -175,6 +176,7 @@ void BoardScreen::ClearScene() {
   _parts->score.RemoveLabels();
   _parts->refresh.HideTip();
   _parts->board.Reset();
+  PoolManager::Instance().Trim();
 }
 
 GameState BoardScreen::State() const {
