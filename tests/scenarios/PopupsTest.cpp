@@ -30,16 +30,9 @@ struct RecordedAnalytics : LocalAnalytics {
 // The popups, with a count of what they tell the game screen.
 class PopupsTest : public StartedGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Observe();
-  }
-
-  // The game must have been started, and have run no frame yet.
-  void Observe() {
+  void BeforeFirstFrame() override {
     analytics = &InstallSdk<RecordedAnalytics>(&Sdks::analytics);
     games = &InstallSdk<CrowdedGames>(&Sdks::games);
-    WaitForStart();
     EventManager& events = EventManager::Instance();
     events.RegisterHandler(Events::Game_End, this, [this] { ++ends; });
     events.RegisterHandler(Events::Game_Revive, this, [this] { ++revives; });
@@ -190,14 +183,12 @@ TEST_F(PopupsTest, FewerThanFiveStarsAskForFeedbackAndFiveAreRemembered) {
   game->Until("UIFeedBack");
   game->UntilHidden("UIStar");
   EXPECT_EQ(analytics->counts["Rating_Stars_Low"], 1);
-  game->Restart();
-  Observe();
+  Restart();
   EXPECT_EQ(StarManager::Instance().Star_Exist, 0);
 
   rate({"star5", "@img_star"});
   EXPECT_EQ(analytics->counts["Rating_Stars_5"], 1);
-  game->Restart();
-  Observe();
+  Restart();
   EXPECT_EQ(StarManager::Instance().Star_Exist, 1);
 }
 

@@ -13,8 +13,11 @@ class StartedGameTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    BeforeFirstFrame();
     WaitForStart();
   }
+  // The place to install other SDKs.
+  virtual void BeforeFirstFrame() {}
 
   void WaitForStart() {
     game->WaitUntil([] { return InitManager::Instance().InitFinish; });
@@ -22,6 +25,7 @@ class StartedGameTest : public GameTest {
   }
   void Restart(double secondsAway = 0) {
     game->Restart(secondsAway);
+    BeforeFirstFrame();
     WaitForStart();
   }
 
