@@ -83,7 +83,8 @@ TEST_F(HostTest, TheExecutableRefusesABadStartWithOneMessage) {
     const char* message;
   };
   const std::string fresh = fmt::format("'{}' --data '{}/data'", program.string(), scratch.Path().string());
-  const std::string unseen = "SDL_VIDEODRIVER=offscreen ";
+  // The graphics driver leaks when it is unloaded.
+  const std::string unseen = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ";
   const std::vector<Case> cases{
       {fresh + " --fast", 2, "--fast"},
       {fresh + " --size 750", 2, "WIDTHxHEIGHT"},
