@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <future>
 
 #include "platform/assets/FileStream.h"
 
@@ -26,7 +28,21 @@ Package::Package(std::filesystem::path folder, std::string_view name,
       offset += asset.size;
     }
   }
-  for (const auto& [path, location] : _index) ReadChecked(location);
+  CheckEveryAsset();
+}
+
+// The player waits for this at every start, so several threads share it.
+void Package::CheckEveryAsset() const {
+  constexpr std::size_t kThreads = 4;
+  const auto checkShare = [this](std::size_t share) {
+    std::size_t number = 0;
+    for (const auto& [path, location] : _index) {
+      if (number++ % kThreads == share) ReadChecked(location);
+    }
+  };
+  std::array<std::future<void>, kThreads> shares;
+  for (std::size_t i = 0; i < kThreads; ++i) shares[i] = std::async(std::launch::async, checkShare, i);
+  for (std::future<void>& share : shares) share.get();
 }
 
 std::string Package::Read(std::string_view path) const {

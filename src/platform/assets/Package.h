@@ -32,6 +32,7 @@ class Package : public AssetStore {
 
   std::uint64_t SizeOf(const std::string& fileName) const;
   void ReadManifest(const std::string& fileName);
+  void CheckEveryAsset() const;
   std::string ReadChecked(const Location& location) const;
   std::size_t ReadAt(const Location& location, std::span<std::uint8_t> buffer) const;
   [[noreturn]] void Fail(const std::string& fileName, std::string_view fault) const;

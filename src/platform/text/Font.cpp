@@ -70,7 +70,7 @@ Font::Raster Fill(FT_Library library, const std::vector<OwnedGlyph>& shapes) {
   box = {box.xMin - 1, box.yMin - 1, box.xMax + 1, box.yMax + 1};
   Bitmap bitmap{static_cast<int>(box.xMax - box.xMin), static_cast<int>(box.yMax - box.yMin)};
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-  bitmap.pixels.resize(coverage.size() * 4);
+  std::vector<std::uint8_t> united(coverage.size());
 
   const FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.height),
                          .width = static_cast<unsigned>(bitmap.width),
@@ -82,10 +82,11 @@ Font::Raster Fill(FT_Library library, const std::vector<OwnedGlyph>& shapes) {
     std::ranges::fill(coverage, 0);
     FT_Outline_Translate(&OutlineOf(shape), -box.xMin * 64, -box.yMin * 64);
     FT_Outline_Get_Bitmap(library, &OutlineOf(shape), &target);
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-      if (coverage[i] > bitmap.pixels[i * 4]) std::fill_n(&bitmap.pixels[i * 4], 4, coverage[i]);
-    }
+    std::ranges::transform(united, coverage, united.begin(), std::ranges::max);
   }
+  bitmap.pixels.resize(united.size() * 4);
+  auto pixel = bitmap.pixels.begin();
+  for (const std::uint8_t value : united) pixel = std::fill_n(pixel, 4, value);
   return {std::move(bitmap), {static_cast<float>(box.xMin), static_cast<float>(box.yMax)}};
 }
 

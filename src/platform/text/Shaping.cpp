@@ -7,6 +7,7 @@
 #include <numeric>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/core/Global.h"
 #include "platform/core/Utf8.h"
@@ -78,6 +79,21 @@ class Digits {
   std::vector<ShapedGlyph> _glyphs = ShapeGlyphs(kAll);
 };
 
+// Praise, points and combos come again and again, in the frames that are busiest anyway.
+class RecentShapes {
+ public:
+  const std::vector<ShapedGlyph>& Shape(const std::u32string& characters) {
+    if (const auto known = _shapes.find(characters); known != _shapes.end()) return known->second;
+    if (_shapes.size() == kMostKept) _shapes.clear();
+    return _shapes.emplace(characters, ShapeGlyphs(characters)).first->second;
+  }
+
+ private:
+  static constexpr std::size_t kMostKept = 512;
+
+  std::unordered_map<std::u32string, std::vector<ShapedGlyph>> _shapes;
+};
+
 // The main font's ligatures blur together under an outline, and take the dot off a Turkish i. Turning the
 // feature off would be plainer, but raqm 0.7 leaks its list of features at every use.
 void PartLigatures(std::u32string& characters) {
@@ -93,8 +109,8 @@ ShapedParagraph ShapeParagraph(std::u32string characters) {
   std::ranges::replace(characters, U'\t', U' ');
   std::erase_if(characters, [](char32_t character) { return character < U' '; });
   PartLigatures(characters);
-  std::vector<ShapedGlyph> glyphs =
-      Digits::Spell(characters) ? Global<Digits>().Shape(characters) : ShapeGlyphs(characters);
+  std::vector<ShapedGlyph> glyphs = Digits::Spell(characters) ? Global<Digits>().Shape(characters)
+                                                              : Global<RecentShapes>().Shape(characters);
   std::vector<float> widths(characters.size() + 1);
   for (const ShapedGlyph& glyph : glyphs) widths[glyph.character + 1] += glyph.advance;
   std::partial_sum(widths.begin(), widths.end(), widths.begin());
