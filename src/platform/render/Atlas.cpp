@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kPageSize = CellGrid::kPageSize;
 constexpr std::int64_t kPagePixels = std::int64_t{kPageSize} * kPageSize;
-constexpr std::int64_t kBudgetPixels = 2 * kPagePixels;
+constexpr std::int64_t kBudgetPixels = kPagePixels * 5 / 3;
 // Larger sprites would crowd out the small ones, which gain most from sharing a page.
 constexpr std::int64_t kMostSharedPixels = kPagePixels / 48;
 // What the last frame drew may be yet to come in this one.
