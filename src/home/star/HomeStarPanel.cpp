@@ -14,6 +14,7 @@
 #include "home/HomeConfig.h"
 #include "home/star/GameStarManager.h"
 #include "services/awards/AwardConfig.h"
+#include "services/effects/EffectHelperManager.h"
 
 namespace tavinore {
 
@@ -29,8 +30,6 @@ constexpr float kStarFlyingScale = 0.8F;
 constexpr Seconds kStarGrowTime = 500ms;
 constexpr Seconds kStarShrinkTime = 300ms;
 constexpr Seconds kFlightTime = 500ms;
-constexpr float kPulseScale = 1.2F;
-constexpr Seconds kPulseTime = 100ms;
 constexpr Seconds kFullBarTime = 1s;
 constexpr Seconds kAwardPause = 200ms;
 constexpr float kAwardScale = 2.5F;
@@ -93,8 +92,7 @@ Task<> HomeStarPanel::PopStarData() {
   FlyStars(banked);
   co_await Delay(kStarGrowTime + kFlightTime);
   AudioManager::Instance().PlayEffect(MusicConfig::Audio_TaskExpGet);
-  img_star->Scale(kPulseScale, kPulseTime).Then(1, kPulseTime);
-  co_await Delay(2 * kPulseTime);
+  co_await Delay(EffectHelperManager::Pulse(img_star));
   GameStarManager::Instance().PopStar();
   co_await ShowStarInfoChangeAni();
 }

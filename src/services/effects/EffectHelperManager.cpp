@@ -30,4 +30,11 @@ void EffectHelperManager::TurnHalo(const Ref<Node>& halo) {
   halo->RotateBy(-360, kTurn).SetEase(Ease::Linear).SetLoops(kForever, LoopType::Incremental);
 }
 
+Seconds EffectHelperManager::Pulse(const Ref<Node>& icon) {
+  constexpr float kScale = 1.2F;
+  constexpr Seconds kHalf = 100ms;
+  icon->Scale(kScale, kHalf).Then(1, kHalf);
+  return 2 * kHalf;
+}
+
 }  // namespace tavinore

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "platform/ui/Image.h"
 
 namespace tavinore {
 
-// Greys out, brightens or turns parts of a screen.
+// Greys out, brightens, turns or pulses parts of a screen.
 class EffectHelperManager {
  public:
   static void SetImgGray(const Ref<Image>& img, bool gray);
@@ -13,6 +14,8 @@ class EffectHelperManager {
   static void SetImageGlow(const Ref<Image>& img, bool brighten);
   // The rays behind a prize turn slowly, until their tweens are killed.
   static void TurnHalo(const Ref<Node>& halo);
+  // An icon that something has reached swells and settles back. Returns how long that takes.
+  static Seconds Pulse(const Ref<Node>& icon);
 };
 
 }  // namespace tavinore

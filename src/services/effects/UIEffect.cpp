@@ -8,6 +8,7 @@
 #include "framework/resources/PoolManager.h"
 #include "framework/resources/ResManager.h"
 #include "framework/ui/UIManager.h"
+#include "services/effects/EffectHelperManager.h"
 
 namespace tavinore {
 
@@ -21,8 +22,6 @@ constexpr float kCoinOvershoot = 1.5F;
 constexpr Seconds kCoinGrow = 300ms;
 constexpr Seconds kCoinSettle = 200ms;
 constexpr Seconds kCoinFlight = 200ms;
-constexpr float kPulseScale = 1.2F;
-constexpr Seconds kPulseTime = 100ms;
 
 constexpr Seconds kAmountShown = 1000ms;
 constexpr Seconds kUntilNewTotal = 400ms;
@@ -108,7 +107,7 @@ void UIEffect::LandCoin(const Ref<Node>& coin) {
   coin->SetLocalScale(0);
   coin->SetLocalPosition(_coinRestingPlaces.at(coin->SiblingIndex()));
   AudioManager::Instance().PlayEffect(MusicConfig::Audio_AddGold);
-  img_gold->Scale(kPulseScale, kPulseTime).Then(1, kPulseTime);
+  EffectHelperManager::Pulse(img_gold);
 }
 
 void UIEffect::CountGoldAni(int change) {
