@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "app/flow/HotUpdateMain.h"
 #include "platform/assets/Assets.h"
@@ -53,12 +54,14 @@ void Play(Options options) {
   if (options.device.dataDirectory.empty())
     options.device.dataDirectory = Device::DefaultDataDirectory("tavinore");
   GameRun::QuitOnSignals();
-  Window window({.title = kTitle, .size = options.size});
-  GameRun run({.device = options.device, .screenSize = window.PixelSize(), .start = [&options] {
-                 HotUpdateMain::Start(options.launch);
-               }});
+  std::optional<GameRun> run;
+  Window window({.title = kTitle, .size = options.size}, [&](Vec2 pixelSize) {
+    run.emplace(GameRun::Settings{.device = options.device, .screenSize = pixelSize, .start = [&options] {
+                                    HotUpdateMain::Start(options.launch);
+                                  }});
+  });
   window.SetIcon(Assets::LoadSprite(kIcon));
-  window.Play(run);
+  window.Play(*run);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 #include <thread>
 
@@ -51,6 +52,19 @@ Sdl::Owned<SDL_Window> Open(const Window::Settings& settings) {
   return window;
 }
 
+Renderer ConnectWhile(SDL_Window* window, bool waitsForDisplay, const std::function<void(Vec2)>& meanwhile) {
+  int width = 1;
+  int height = 1;
+  SDL_GetWindowSizeInPixels(window, &width, &height);
+  const Vec2 pixelSize{static_cast<float>(width), static_cast<float>(height)};
+  // Should the renderer fail, the future still waits for `meanwhile` before the stack that it uses unwinds.
+  std::future<void> other;
+  if (meanwhile) other = std::async(std::launch::async, meanwhile, pixelSize);
+  Renderer renderer(window, waitsForDisplay);
+  if (other.valid()) other.get();
+  return renderer;
+}
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) : keptOpen(offscreen) {
@@ -80,8 +94,12 @@ Window::Video::~Video() {
   if (!keptOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const Settings& settings)
-    : _video(settings.offscreen), _window(Open(settings)), _renderer(_window.get(), !settings.offscreen) {
+Window::Window(const Settings& settings) : Window(settings, {}) {}
+
+Window::Window(const Settings& settings, const std::function<void(Vec2 pixelSize)>& meanwhile)
+    : _video(settings.offscreen),
+      _window(Open(settings)),
+      _renderer(ConnectWhile(_window.get(), !settings.offscreen, meanwhile)) {
   // One more reference to the graphics library, which is never given back.
   if (_video.keptOpen && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_OPENGL) != 0)
     SDL_GL_LoadLibrary(nullptr);

@@ -21,6 +21,10 @@ class Window {
 
   // Throws, with a message for the player, when there is no display.
   explicit Window(const Settings& settings);
+  // Connecting to the graphics driver is a good part of any start, and needs none of the game. So this runs
+  // `meanwhile` on another thread, with the window's size in pixels, and throws whatever either of them
+  // threw. Nothing that `meanwhile` touches may be used by this thread until the window is made.
+  Window(const Settings& settings, const std::function<void(Vec2 pixelSize)>& meanwhile);
 
   Vec2 PixelSize() const { return _renderer.PixelSize(); }
   void SetIcon(const Sprite& icon);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <utility>
 
 #include "app/flow/HotUpdateMain.h"
@@ -23,12 +24,13 @@ bool IsTouchable() {
 
 void Play(const char* dataDirectory) {
   GameRun::QuitOnSignals();
-  Window window({.size = Scene::kDesignSize});
-  GameRun run({.device = {dataDirectory}, .screenSize = window.PixelSize(), .start = [] {
-                 HotUpdateMain::Start({});
-               }});
+  std::optional<GameRun> run;
+  Window window({.size = Scene::kDesignSize}, [&](Vec2 pixelSize) {
+    run.emplace(GameRun::Settings{
+        .device = {dataDirectory}, .screenSize = pixelSize, .start = [] { HotUpdateMain::Start({}); }});
+  });
   bool told = false;
-  window.Play(run, [&told] {
+  window.Play(*run, [&told] {
     if (IsTouchable() && !std::exchange(told, true)) std::cout << "ready" << std::endl;
   });
 }
