@@ -59,6 +59,7 @@ void Play(Options options) {
     run.emplace(GameRun::Settings{.device = options.device, .screenSize = pixelSize, .start = [&options] {
                                     HotUpdateMain::Start(options.launch);
                                   }});
+    run->PrepareFirstScreen();
   });
   window.SetIcon(Assets::LoadSprite(kIcon));
   window.Play(*run);

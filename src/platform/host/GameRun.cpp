@@ -125,6 +125,11 @@ BatchPainter& GameRun::Paint(bool premultiplied) {
   return _painter;
 }
 
+void GameRun::PrepareFirstScreen() {
+  while (Assets::AreLoadsWaiting() && !IsOver()) Step(0);
+  Paint();
+}
+
 bool GameRun::IsOver() const {
   return signalled != 0 || Global<HostState>().quitting;
 }

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/assets/Assets.h"
 #include "platform/core/Global.h"
 #include "platform/host/HostState.h"
 #include "platform/host/WindowInput.h"
@@ -113,8 +112,8 @@ void Window::SetIcon(const Sprite& icon) {
 
 void Window::Play(GameRun& run, const std::function<void()>& onPresented) {
   using Steady = std::chrono::steady_clock;
-  // The first screen is several loads away, each of which waits for a frame. Those need not be seen or timed.
-  while (Assets::AreLoadsWaiting() && !run.IsOver()) run.Step(0);
+  // The frames that lead up to the first screen need not be seen or timed.
+  run.PrepareFirstScreen();
   SDL_ShowWindow(_window.get());
   WindowInput input(_window.get(), run);
   Steady::time_point lastFrame = Steady::now();

@@ -28,6 +28,7 @@ void Play(const char* dataDirectory) {
   Window window({.size = Scene::kDesignSize}, [&](Vec2 pixelSize) {
     run.emplace(GameRun::Settings{
         .device = {dataDirectory}, .screenSize = pixelSize, .start = [] { HotUpdateMain::Start({}); }});
+    run->PrepareFirstScreen();
   });
   bool told = false;
   window.Play(*run, [&told] {
