@@ -18,8 +18,10 @@ class AudioTest : public testing::Test {
   // The fixture's source outlives the mixer, as a manager's may.
   void TearDown() override { DestroyGlobals(); }
 
-  // One second of 880 Hz at half of full scale, as a wav file.
-  static const AudioClip& Tone() {
+  // 880 Hz at half of full scale, as a wav file. One second is held whole; the long one is streamed.
+  static const AudioClip& Tone() { return Tone("tone.wav", 1); }
+  static const AudioClip& LongTone() { return Tone("long.wav", 25); }
+  static const AudioClip& Tone(std::string_view path, long seconds) {
     std::string wav;
     const auto put = [&wav](int bytes, std::initializer_list<long> values) {
       for (const long value : values) {
@@ -27,18 +29,19 @@ class AudioTest : public testing::Test {
       }
     };
     constexpr long kRate = 22050;
+    const long samples = kRate * seconds;
     wav += "RIFF";
-    put(4, {36 + 2 * kRate});
+    put(4, {36 + 2 * samples});
     wav += "WAVEfmt ";
     put(4, {16});
     put(2, {1, 1});  // PCM, mono.
     put(4, {kRate, 2 * kRate});
     put(2, {2, 16});
     wav += "data";
-    put(4, {2 * kRate});
-    for (int i = 0; i < kRate; ++i)
-      put(2, {std::lround(16384 * std::sin(2 * std::numbers::pi * 880 * i / kRate))});
-    return Global<Mixer>().AddClip("tone.wav", wav);
+    put(4, {2 * samples});
+    for (long i = 0; i < samples; ++i)
+      put(2, {std::lround(16384 * std::sin(2 * std::numbers::pi * 880 * static_cast<double>(i) / kRate))});
+    return Global<Mixer>().AddClip(path, wav);
   }
 
   static float Frequency(Seconds length) {
@@ -96,6 +99,28 @@ TEST_F(AudioTest, ALoopThatFindsNoChannelStartsWhenOneComesFree) {
   Audio::Update(1.1F);
   EXPECT_TRUE(std::ranges::none_of(crowd, &AudioSource::IsPlaying));
   EXPECT_NEAR(Frequency(1s), 880, 4);
+}
+
+TEST_F(AudioTest, ALongClipIsStreamedWithoutAGapAtItsLoopAndEndsWhenNotLooped) {
+  Audio::Open(Audio::Output::Loopback);
+  const AudioClip& tone = LongTone();
+  ASSERT_TRUE(tone.file);
+  source.Play(tone, true);
+  Audio::RenderMix(24500ms);
+  EXPECT_NEAR(Frequency(1s), 880, 4);  // Across the loop.
+  const float full = Peak();
+  source.Pause();
+  Audio::RenderMix(1s);
+  EXPECT_LT(Peak(), 0.001F);
+  source.Resume();
+  EXPECT_NEAR(Peak(), full, 0.01F);
+
+  source.Play(tone);
+  Audio::RenderMix(24900ms);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_NEAR(Frequency(50ms), 880, 40);
+  Audio::RenderMix(200ms);
+  EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioTest, WithoutOutputASourcePlaysForItsLengthInGameTime) {

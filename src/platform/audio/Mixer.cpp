@@ -14,6 +14,9 @@ namespace {
 using Buffer = SoundDevice::Buffer;
 using Channel = SoundDevice::Channel;
 
+// Held whole, this much of the music would take 3.5 MB.
+constexpr Seconds kLongestHeldWhole = 20s;
+
 template <class T>
 bool IsReady(const std::shared_future<T>& future) {
   return future.wait_for(0s) == std::future_status::ready;
@@ -58,7 +61,9 @@ const AudioClip& Mixer::AddClip(std::string_view path, std::string file) {
   const auto length = SoundDecoder::Length(file);
   if (!length) throw AssetError(fmt::format("{} is not a sound", path));
   AudioClip clip{.length = *length};
-  if (_opening || _device) {
+  if ((_opening || _device) && clip.length > kLongestHeldWhole) {
+    clip.file = std::make_shared<const std::string>(std::move(file));
+  } else if (_opening || _device) {
     clip.buffer = std::async(std::launch::async, [opened = _opened, file = std::move(file)]() mutable {
       const std::string bytes = std::move(file);  // The future would keep a capture for the whole run.
       const auto& device = opened.get();
@@ -74,17 +79,26 @@ void Mixer::Play(Voice& voice, const AudioClip& clip) {
   voice.clip = &clip;
   voice.remaining = clip.length / voice.pitch;
   voice.paused = false;
-  voice.waiting = clip.buffer.valid();
+  voice.waiting = clip.buffer.valid() || clip.file;
   _voices.push_back(&voice);
   TryStart(voice);
 }
 
 void Mixer::TryStart(Voice& voice) {
-  if (!voice.waiting || voice.paused || _opening || !IsReady(voice.clip->buffer)) return;
-  const Buffer buffer = voice.clip->buffer.get();
-  if (buffer != Buffer::None) voice.channel = _device->Start(buffer, voice.loop, voice.pitch, voice.volume);
+  const AudioClip& clip = *voice.clip;
+  if (!voice.waiting || voice.paused || _opening || (!clip.file && !IsReady(clip.buffer))) return;
+  bool playable = false;
+  if (clip.file) {
+    auto stream = _device ? SoundDecoder::Stream::Open(clip.file) : nullptr;
+    playable = stream != nullptr;
+    if (playable) voice.channel = _device->Start(std::move(stream), voice.loop, voice.pitch, voice.volume);
+  } else {
+    const Buffer buffer = clip.buffer.get();
+    playable = buffer != Buffer::None;
+    if (playable) voice.channel = _device->Start(buffer, voice.loop, voice.pitch, voice.volume);
+  }
   // A loop is still worth starting when a channel comes free; a late effect is not.
-  voice.waiting = voice.loop && buffer != Buffer::None && voice.channel == Channel::None;
+  voice.waiting = voice.loop && playable && voice.channel == Channel::None;
 }
 
 void Mixer::Stop(Voice& voice) {
@@ -132,7 +146,7 @@ std::vector<float> Mixer::Render(Seconds length) {
   std::vector<float> mix(std::lround(length.count() * Audio::kSampleRate));
   if (!_device) return mix;
   for (Voice* voice : _voices) {
-    if (voice->waiting) voice->clip->buffer.wait();
+    if (voice->waiting && voice->clip->buffer.valid()) voice->clip->buffer.wait();
     TryStart(*voice);
   }
   _device->Render(mix);

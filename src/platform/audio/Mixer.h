@@ -13,11 +13,14 @@
 
 namespace tavinore {
 
+// Neither a buffer nor a file is kept when the output is silent.
 class AudioClip {
  public:
   Seconds length{};
-  // Being decoded on another thread. There is none when the output is silent.
+  // A short clip is decoded whole, on another thread.
   std::shared_future<SoundDevice::Buffer> buffer;
+  // A long one, such as the music, keeps its file and is decoded as it plays.
+  std::shared_ptr<const std::string> file;
 };
 
 // What is behind AudioSource and Audio. The device opens and clips are decoded on other threads, so a voice

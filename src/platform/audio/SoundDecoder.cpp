@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <utility>
 
 namespace tavinore::SoundDecoder {
 namespace {
@@ -35,6 +36,7 @@ class SoundFile {
   std::span<float> Read(std::span<float> buffer) {
     return buffer.first(sf_read_float(_file.get(), buffer.data(), std::ssize(buffer)));
   }
+  bool Rewind() { return sf_seek(_file.get(), 0, SEEK_SET) == 0; }
 
  private:
   static SoundFile& Of(void* self) { return *static_cast<SoundFile*>(self); }
@@ -65,6 +67,49 @@ std::int16_t Quantise(float sample) {
 }
 
 }  // namespace
+
+class Stream::File : public SoundFile {
+  using SoundFile::SoundFile;
+};
+
+std::unique_ptr<Stream> Stream::Open(std::shared_ptr<const std::string> file) {
+  std::unique_ptr<Stream> stream(new Stream(std::move(file)));
+  return stream->_file->IsPlayable() ? std::move(stream) : nullptr;
+}
+
+Stream::Stream(std::shared_ptr<const std::string> file)
+    : _bytes(std::move(file)), _file(std::make_unique<File>(*_bytes)) {}
+
+Stream::~Stream() = default;
+
+int Stream::Channels() const {
+  return _file->Info().channels;
+}
+
+int Stream::SampleRate() const {
+  return _file->Info().samplerate;
+}
+
+std::span<std::int16_t> Stream::Read(std::span<std::int16_t> buffer, bool loop) {
+  std::array<float, kChunkSamples> decoded{};
+  // Whole frames only, so that a loop cannot swap the channels.
+  const std::size_t frameSamples = Channels();
+  std::size_t filled = 0;
+  bool rewound = false;
+  while (filled + frameSamples <= buffer.size()) {
+    const std::size_t wanted = std::min(decoded.size(), buffer.size() - filled) / frameSamples * frameSamples;
+    const auto chunk = _file->Read(std::span(decoded).first(wanted));
+    if (chunk.empty()) {
+      // A file that gives nothing even from its start would loop for ever.
+      if (!loop || std::exchange(rewound, true) || !_file->Rewind()) break;
+      continue;
+    }
+    rewound = false;
+    std::ranges::transform(chunk, buffer.begin() + static_cast<std::ptrdiff_t>(filled), Quantise);
+    filled += chunk.size();
+  }
+  return buffer.first(filled);
+}
 
 std::optional<Seconds> Length(std::string_view file) {
   const SoundFile sound(file);

@@ -7,12 +7,31 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace tavinore {
 namespace {
+
+// A streamed sound has this much queued ahead of what is heard, which outlasts any stall of the thread that
+// feeds it.
+constexpr int kStreamBuffers = 4;
+constexpr std::size_t kStreamBufferFrames = 8192;  // About 0.19 s at 44.1 kHz.
+constexpr auto kFeedInterval = 40ms;
+// A loopback mix is made in pieces this long, and the streams are fed between them.
+constexpr std::size_t kRenderPiece = kStreamBufferFrames / 4;
+
+struct Streamed {
+  std::unique_ptr<SoundDecoder::Stream> stream;
+  std::array<ALuint, kStreamBuffers> buffers{};
+  bool loop = false;
+  bool paused = false;
+  bool dry = false;  // All of it has been queued.
+};
 
 // OpenAL's error flag is shared between threads, so a failure is told by the name 0 that it leaves behind.
 class OpenAlDevice final : public SoundDevice {
@@ -24,6 +43,14 @@ class OpenAlDevice final : public SoundDevice {
   OpenAlDevice(const OpenAlDevice&) = delete;
   OpenAlDevice& operator=(const OpenAlDevice&) = delete;
   ~OpenAlDevice() override {
+    if (_feeder.joinable()) {
+      _feeder.request_stop();
+      _feeder.join();
+    }
+    for (const auto& [source, streamed] : _streams) {
+      alDeleteSources(1, &source);
+      alDeleteBuffers(kStreamBuffers, streamed->buffers.data());
+    }
     alDeleteBuffers(static_cast<ALsizei>(_buffers.size()), _buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_context);
@@ -42,20 +69,39 @@ class OpenAlDevice final : public SoundDevice {
   }
 
   Channel Start(Buffer buffer, bool loop, float pitch, float volume) override {
-    ALuint source = 0;
-    alGenSources(1, &source);
+    const ALuint source = NewSource(pitch, volume);
     if (source == 0) return Channel::None;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcef(source, AL_PITCH, pitch);
-    alSourcef(source, AL_GAIN, volume);
     alSourcePlay(source);
+    return Channel{source};
+  }
+
+  Channel Start(std::unique_ptr<SoundDecoder::Stream> stream, bool loop, float pitch, float volume) override {
+    const ALuint source = NewSource(pitch, volume);
+    if (source == 0) return Channel::None;
+    auto streamed = std::make_unique<Streamed>(Streamed{.stream = std::move(stream), .loop = loop});
+    alGenBuffers(kStreamBuffers, streamed->buffers.data());
+    if (streamed->buffers.back() == 0) {
+      alDeleteSources(1, &source);
+      return Channel::None;
+    }
+    const std::lock_guard lock(_streamsMutex);
+    for (const ALuint buffer : streamed->buffers) {
+      if (!Fill(source, *streamed, buffer)) break;
+    }
+    alSourcePlay(source);
+    _streams.emplace(source, std::move(streamed));
+    if (!_loopback && !_feeder.joinable())
+      _feeder = std::jthread([this](std::stop_token stop) { Feed(stop); });
     return Channel{source};
   }
 
   void SetVolume(Channel channel, float volume) override { alSourcef(Source(channel), AL_GAIN, volume); }
 
   void SetPaused(Channel channel, bool paused) override {
+    if (const std::lock_guard lock(_streamsMutex); _streams.contains(Source(channel)))
+      _streams.at(Source(channel))->paused = paused;
     if (paused) {
       alSourcePause(Source(channel));
     } else if (State(channel) == AL_PAUSED) {  // In any other state, playing would start it over.
@@ -63,11 +109,23 @@ class OpenAlDevice final : public SoundDevice {
     }
   }
 
-  bool HasEnded(Channel channel) const override { return State(channel) == AL_STOPPED; }
+  // A stream whose feeding fell behind stops, but has not ended.
+  bool HasEnded(Channel channel) const override {
+    if (const std::lock_guard lock(_streamsMutex); _streams.contains(Source(channel)))
+      if (!_streams.at(Source(channel))->dry) return false;
+    return State(channel) == AL_STOPPED;
+  }
 
   void Release(Channel channel) override {
     const ALuint source = Source(channel);
+    std::unique_ptr<Streamed> streamed;
+    if (const std::lock_guard lock(_streamsMutex); _streams.contains(source)) {
+      streamed = std::move(_streams.at(source));
+      _streams.erase(source);
+    }
+    // A deleted source lets go of the buffers queued on it.
     alDeleteSources(1, &source);
+    if (streamed) alDeleteBuffers(kStreamBuffers, streamed->buffers.data());
   }
 
   void SetSuspended(bool suspended) override {
@@ -76,12 +134,68 @@ class OpenAlDevice final : public SoundDevice {
     if (!_loopback) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_device);
   }
 
+  // With no thread to feed the streams, the mix feeds them itself, so that what it hears does not depend on
+  // the machine's speed.
   void Render(std::span<float> mono) override {
-    if (_loopback && !_suspended)
-      alcRenderSamplesSOFT(_device, mono.data(), static_cast<ALCsizei>(mono.size()));
+    if (!_loopback || _suspended) return;
+    while (!mono.empty()) {
+      const std::span<float> piece = mono.first(std::min(mono.size(), kRenderPiece));
+      FeedAll();
+      alcRenderSamplesSOFT(_device, piece.data(), static_cast<ALCsizei>(piece.size()));
+      mono = mono.subspan(piece.size());
+    }
   }
 
  private:
+  static ALuint NewSource(float pitch, float volume) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0) return 0;
+    alSourcef(source, AL_PITCH, pitch);
+    alSourcef(source, AL_GAIN, volume);
+    return source;
+  }
+
+  // Queues the next piece of the stream in the buffer. False when the stream has run dry.
+  bool Fill(ALuint source, Streamed& streamed, ALuint buffer) {
+    const int channels = streamed.stream->Channels();
+    _scratch.resize(kStreamBufferFrames * channels);
+    const auto samples = streamed.stream->Read(_scratch, streamed.loop);
+    streamed.dry = samples.empty();
+    if (streamed.dry) return false;
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), streamed.stream->SampleRate());
+    alSourceQueueBuffers(source, 1, &buffer);
+    return true;
+  }
+
+  // Refills the buffers that have been heard. A source that ran out before it was fed is started again.
+  void Refill(ALuint source, Streamed& streamed) {
+    ALint heard = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &heard);
+    for (; heard > 0 && !streamed.dry; --heard) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source, 1, &buffer);
+      if (!Fill(source, streamed, buffer)) break;
+    }
+    if (!streamed.paused && !streamed.dry && State(Channel{source}) == AL_STOPPED) alSourcePlay(source);
+  }
+
+  void FeedAll() {
+    const std::lock_guard lock(_streamsMutex);
+    for (const auto& [source, streamed] : _streams) Refill(source, *streamed);
+  }
+
+  void Feed(const std::stop_token& stop) {
+    std::mutex sleeping;
+    std::condition_variable_any wake;
+    while (!stop.stop_requested()) {
+      FeedAll();
+      std::unique_lock lock(sleeping);
+      wake.wait_for(lock, stop, kFeedInterval, [] { return false; });
+    }
+  }
+
   static ALuint Source(Channel channel) { return static_cast<ALuint>(channel); }
   static ALint State(Channel channel) {
     ALint state = AL_STOPPED;
@@ -95,6 +209,10 @@ class OpenAlDevice final : public SoundDevice {
   bool _suspended = false;
   std::mutex _buffersMutex;
   std::vector<ALuint> _buffers;
+  mutable std::mutex _streamsMutex;
+  std::map<ALuint, std::unique_ptr<Streamed>> _streams;
+  std::vector<std::int16_t> _scratch;  // Under the streams' lock.
+  std::jthread _feeder;
 };
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}

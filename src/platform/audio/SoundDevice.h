@@ -28,6 +28,9 @@ class SoundDevice {
 
   // None when every channel is taken.
   virtual Channel Start(Buffer buffer, bool loop, float pitch, float volume) = 0;
+  // The same for a sound that is decoded as it plays, a little ahead, instead of being held whole.
+  virtual Channel Start(std::unique_ptr<SoundDecoder::Stream> stream, bool loop, float pitch,
+                        float volume) = 0;
   virtual void SetVolume(Channel channel, float volume) = 0;
   virtual void SetPaused(Channel channel, bool paused) = 0;
   virtual bool HasEnded(Channel channel) const = 0;
