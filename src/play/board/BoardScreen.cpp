@@ -78,7 +78,7 @@ void BoardScreen::AddEventListener() {
   ListenWhileShown(Events::Game_Finish, [this] { OnGameFinish(); });
   ListenWhileShown(Events::Game_Revive, [this] { OnRevive(); });
   ListenWhileShown(Events::Game_End, [&parts] { parts.gameOver.GameEnd(); });
-  ListenWhileShown(Events::Update_Prop_Cnt, [&parts] { parts.refresh.UpdateRefreshBtn(); });
+  ListenWhileShown(Events::Update_Prop_Cnt, [&parts] { parts.refresh.UpdateRefreshBtn(false); });
   ListenWhileShown(Events::Use_Prop_Success, [this](int propid) { OnUsePropSuccess(propid); });
   ListenWhileShown(Events::Update_GameRank_Process, [this](RankUpdateType type) { OnUpdateGameRank(type); });
 }
@@ -143,7 +143,7 @@ void BoardScreen::LoadGameCache(GameData data) {
 void BoardScreen::InitLayer() {
   _parts->score.ShowRecord();
   _parts->energy.ShowRecord();
-  _parts->refresh.UpdateRefreshBtn();
+  _parts->refresh.UpdateRefreshBtn(false);
   _parts->surprise.UpdateSurpriseLucky();
 }
 

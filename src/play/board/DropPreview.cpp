@@ -95,13 +95,14 @@ bool DropPreview::WouldEndTheGame(const BlockList& group, bool canCopy, int addE
 }
 
 void DropPreview::ShowDieTime(bool show) {
+  // The warning starts over on each cell that the group is carried to, so that it follows the group.
+  if (show) AudioManager::Instance().PlayEffectSync(MusicConfig::Audio_WillDie, true, kWarningPitch);
   if (std::exchange(_danger, show) == show) return;
   img_dieTime->SetActive(show);
   Parts().energy.ShowDanger(show);
   Parts().refresh.ShowDanger(show);
   if (show) {
     img_dieTime->Fade(1, kDangerBlink).From(kDangerFaintest).SetLoops(kForever, LoopType::Yoyo);
-    AudioManager::Instance().PlayEffectSync(MusicConfig::Audio_WillDie, true, kWarningPitch);
   } else {
     img_dieTime->KillTweens();
     AudioManager::Instance().StopEffect(MusicConfig::Audio_WillDie);

@@ -50,7 +50,7 @@ void FreezeSequence::DoFreezeStep() {
 
 void FreezeSequence::ShowRecord() {
   Parts().energy.UpdateEnergyLayer();
-  Parts().refresh.UpdateRefreshBtn();
+  Parts().refresh.UpdateRefreshBtn(false);
 }
 
 void FreezeSequence::ResultFreezeScore(bool endsFreeze) {

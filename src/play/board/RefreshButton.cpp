@@ -46,7 +46,6 @@ void RefreshButton::ShowLook(bool pressed) {
 }
 
 void RefreshButton::ShowDanger(bool danger) {
-  _danger = danger;
   go_refresh->KillTweens();
   go_refresh->SetLocalScale(1);
   if (danger)
@@ -54,7 +53,7 @@ void RefreshButton::ShowDanger(bool danger) {
         .From(kPulseSmallest)
         .SetEase(Ease::Linear)
         .SetLoops(kForever, LoopType::Yoyo);
-  UpdateRefreshBtn();
+  UpdateRefreshBtn(danger);
 }
 
 void RefreshButton::OnBtnRefresh() {

@@ -11,7 +11,12 @@ class RefreshButton : public BoardPart {
  public:
   explicit RefreshButton(BoardScreen& screen);
 
-  void UpdateRefreshBtn() { ShowLook(false); }
+  // Redraws the look and the count. Only the danger warning passes true; anything else that redraws the
+  // button shows it out of danger, though a pulse that has begun goes on.
+  void UpdateRefreshBtn(bool isDanger) {
+    _danger = isDanger;
+    ShowLook(false);
+  }
   // It pulses to offer itself when the move being aimed would end the game.
   void ShowDanger(bool danger);
   // A refresh prop has been spent.
