@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/assets/DecodeAhead.h"
 #include "platform/assets/LooseFiles.h"
 #include "platform/assets/Package.h"
 #include "platform/core/Global.h"
@@ -42,6 +43,7 @@ struct State {
   TimeSlice slice;
   std::int64_t lastFrameWithWaiting = -1;
   std::function<void(std::string)> damageListener;
+  DecodeAhead ahead;  // After the store and the sprites, which it uses.
 };
 
 std::filesystem::path BesideExecutable(std::string_view name) {
@@ -61,18 +63,15 @@ auto FromStore(std::string_view path, const auto& read) {
   }
 }
 
-Bitmap Decode(const std::string& path) {
-  return FromStore(path, [&](const AssetStore& store) {
-    const std::string stored = store.Read(path);
-    const SpriteHeader header = ReadSpriteHeader(stored);
-    return Bitmap{static_cast<int>(header.pixelWidth), static_cast<int>(header.pixelHeight),
-                  DecodeSprite(stored)};
-  });
+Bitmap Decode(const Sprite& sprite) {
+  if (std::optional<Bitmap> ready = Global<State>().ahead.Take(sprite)) return std::move(*ready);
+  return FromStore(sprite.path, [&](const AssetStore& store) { return ReadBitmap(store, sprite.path); });
 }
 
 }  // namespace
 
 void Open(std::unique_ptr<AssetStore> store) {
+  Global<State>().ahead.Forget();
   Global<State>().store = std::move(store);
 }
 
@@ -113,8 +112,9 @@ const Sprite& LoadSprite(std::string_view path) {
   state.served.emplace(path);
   Sprite& sprite = state.sprites[std::string(path)];
   sprite = {std::string(path), {header.width, header.height}, {left, top, right, bottom}, [&sprite] {
-              return Decode(sprite.path);
+              return Decode(sprite);
             }};
+  state.ahead.Request(sprite, *state.store, std::size_t{header.pixelWidth} * header.pixelHeight * 4);
   return sprite;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <csignal>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <stdexcept>
 #include <utility>
 
@@ -24,6 +27,13 @@ namespace {
 constexpr std::string_view kNoticeView = "Assets/AssetPackage/Game/System/UI/Notice.prefab";
 
 volatile std::sig_atomic_t signalled = 0;
+
+// Each thread would get a heap of its own from the C library: the ones that read and decode assets, and the
+// graphics driver's. What a picture or a file leaves in one when it is freed stays resident, and seldom any
+// other thread uses it again. So all of them share one heap, from before any thread starts.
+#if defined(__GLIBC__)
+[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
+#endif
 
 void StepGame(float seconds, bool backPressed) {
   auto& host = Global<HostState>();

@@ -1,0 +1,86 @@
+#include "platform/assets/DecodeAhead.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/assets/AssetStore.h"
+#include "platform/core/Clock.h"
+
+namespace tavinore {
+namespace {
+
+// Sprites of two by two pixels whose bytes tell them apart, and a path that is damaged. It counts its reads,
+// from any thread.
+class SpriteStore final : public AssetStore {
+ public:
+  bool Contains(std::string_view path) const override { return path != "missing"; }
+  std::vector<std::string> List() const override { return {}; }
+  std::string Read(std::string_view path) const override {
+    ++reads;
+    if (path == "damaged") throw std::runtime_error("damaged");
+    const auto shade = static_cast<std::uint8_t>(path.size());
+    return EncodeSprite({.width = 2, .height = 2, .pixelWidth = 2, .pixelHeight = 2},
+                        std::vector<std::uint8_t>(16, shade));
+  }
+
+  mutable std::atomic<int> reads = 0;
+};
+
+class DecodeAheadTest : public testing::Test {
+ protected:
+  Sprite& Make(const std::string& path) { return sprites[path] = Sprite{.path = path}; }
+
+  // Until every decoding asked for has read its sprite, so that none is still waiting for a worker.
+  void AwaitReads(int count) const {
+    while (store.reads < count) std::this_thread::yield();
+  }
+
+  SpriteStore store;
+  std::map<std::string, Sprite> sprites;  // Outlives the decoder, as the package's sprites do.
+  DecodeAhead ahead;
+};
+
+TEST_F(DecodeAheadTest, GivesEachPictureOnceAndLeavesFailuresToTheCaller) {
+  const Sprite& first = Make("a");
+  const Sprite& second = Make("bb");
+  const Sprite& damaged = Make("damaged");
+  for (const Sprite* sprite : {&first, &second, &damaged}) ahead.Request(*sprite, store, 16);
+  AwaitReads(3);
+
+  const std::optional<Bitmap> picture = ahead.Take(second);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 2);
+  EXPECT_EQ(picture->pixels, ReadBitmap(store, "bb").pixels);
+  EXPECT_FALSE(ahead.Take(second)) << "taken already";
+  EXPECT_FALSE(ahead.Take(damaged));
+  EXPECT_TRUE(ahead.Take(first));
+  EXPECT_EQ(store.reads, 4) << "only the comparison read again";
+}
+
+TEST_F(DecodeAheadTest, DropsWhatWaitsTooLongAndMakesNoMoreWhileMuchWaits) {
+  const Sprite& late = Make("late");
+  ahead.Request(late, store, 16);
+  AwaitReads(1);
+  for (int frame = 0; frame < 30; ++frame) Clock::AdvanceFrame(1.0F / 60);
+  EXPECT_FALSE(ahead.Take(late));
+
+  const Sprite& large = Make("large");
+  const Sprite& small = Make("small");
+  ahead.Request(large, store, std::size_t{7} << 20);
+  ahead.Request(small, store, std::size_t{2} << 20);
+  AwaitReads(2);
+  EXPECT_TRUE(ahead.Take(large));
+  EXPECT_FALSE(ahead.Take(small)) << "over the limit, so never asked for";
+
+  ahead.Request(small, store, 16);
+  AwaitReads(3);
+  ahead.Forget();
+  EXPECT_FALSE(ahead.Take(small));
+}
+
+}  // namespace
+}  // namespace tavinore
