@@ -321,14 +321,15 @@ TEST_F(HomeTest, BankedStarsFlyInAndShowTheCompletedLevelsPrize) {
 
 TEST_F(HomeTest, StarsLastOverARestartAndEndWithTheirCycle) {
   constexpr std::int64_t kSunday = kStartTime - 3 * kDay - kDay / 2;
-  EXPECT_EQ(Stars().GetInfo().endTime, kSunday + std::int64_t{SimulateConfig::StarEventCycle} * kDay);
+  EXPECT_EQ(Stars().GetInfo().endTime,
+            kSunday + std::int64_t{SimulateConfig::Instance().StarEventCycle} * kDay);
   Stars().AddStar(100'000);
   const int level = Stars().GetNowLevel();
   EXPECT_GT(level, ConfigManager::Instance().GetGameStarConfCount());
   Restart();
   EXPECT_EQ(Stars().GetNowLevel(), level);
 
-  game->MoveClock(SimulateConfig::StarEventCycle * kDay);
+  game->MoveClock(SimulateConfig::Instance().StarEventCycle * kDay);
   game->Frames(kSecond + 1);
   EXPECT_EQ(Stars().GetNowLevel(), 0);
   EXPECT_EQ(game->Text("UIHome", "@txt_starProcess"), "0/" + std::to_string(StarRow(0).star));

@@ -228,8 +228,8 @@ TEST_F(ResultScreenTest, AnOpenLevelAwardHoldsTheButtonBackForTwoSeconds) {
 }
 
 TEST_F(ResultScreenTest, ARatingPromptOrAnInterstitialFollowsByTheRules) {
-  SimulateConfig::HistoryGameCnt = 2;
-  SimulateConfig::TableVideoAdCnt = 3;
+  SimulateConfig::Instance().HistoryGameCnt = 2;
+  SimulateConfig::Instance().TableVideoAdCnt = 3;
   struct Case {
     int score;
     bool watchedAd;

@@ -47,10 +47,10 @@ void ConfigManager::InitSimulateConfig() const {
   const auto read = [this](std::string_view key) {
     return ConfigFile::At(key, [&] { return StringUtils::ToInt(GetGlobalConfigByKey(key)); });
   };
-  SimulateConfig::StarEventCycle = read("StarEventCycle");
-  SimulateConfig::TableVideoAdCnt = read("TableVideoAdCnt");
-  SimulateConfig::TableNoVideoAdCnt = read("TableNoVideoAdCnt");
-  SimulateConfig::HistoryGameCnt = read("HistoryGameCnt");
+  SimulateConfig::Instance().StarEventCycle = read("StarEventCycle");
+  SimulateConfig::Instance().TableVideoAdCnt = read("TableVideoAdCnt");
+  SimulateConfig::Instance().TableNoVideoAdCnt = read("TableNoVideoAdCnt");
+  SimulateConfig::Instance().HistoryGameCnt = read("HistoryGameCnt");
 }
 
 const LanguageConfDefine* ConfigManager::GetLanguageTextById(int id) const {

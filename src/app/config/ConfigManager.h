@@ -12,11 +12,11 @@
 namespace tavinore {
 
 // The keys of GlobalConf.json.
-struct SimulateConfig {
-  static inline int StarEventCycle = 24;  // In days.
-  static inline int TableVideoAdCnt = 0;  // Finished games before the first interstitial.
-  static inline int TableNoVideoAdCnt = 0;
-  static inline int HistoryGameCnt = 0;  // Finished games before the first rating prompt.
+struct SimulateConfig : BaseInstance<SimulateConfig> {
+  int StarEventCycle = 24;  // In days.
+  int TableVideoAdCnt = 0;  // Finished games before the first interstitial.
+  int TableNoVideoAdCnt = 0;
+  int HistoryGameCnt = 0;  // Finished games before the first rating prompt.
 };
 
 // Loads the start-up configuration and answers the features' questions about it. A lookup gives the first

@@ -28,7 +28,7 @@ void GameStarManager::InitGameStar() {
 }
 
 void GameStarManager::ResetGameStarData() {
-  const std::chrono::seconds cycle = std::chrono::days(SimulateConfig::StarEventCycle);
+  const std::chrono::seconds cycle = std::chrono::days(SimulateConfig::Instance().StarEventCycle);
   _info.Reset();
   _info.endTime = TimeUtils::GetWeekFirstTime() + cycle.count();
   DealGameStarDataChange();

@@ -23,7 +23,7 @@ constexpr std::int64_t kLongestAwardWaitMs = 2000;
 bool TakeRatingTurn(const GameResult& result) {
   StarManager& star = StarManager::Instance();
   if (star.Force_Star == 0) {
-    if (CacheManager::Instance().GetTotalGameCnt() < SimulateConfig::HistoryGameCnt) return false;
+    if (CacheManager::Instance().GetTotalGameCnt() < SimulateConfig::Instance().HistoryGameCnt) return false;
     CacheManager::Instance().SaveForceStar(1);
     PointManager::Instance().LogEvent(PointEnum::Rating_Popup_FirstTime);
     return true;
@@ -34,7 +34,8 @@ bool TakeRatingTurn(const GameResult& result) {
 }
 
 Task<> ShowVideo(GameResult result) {
-  if (result.videoCnt > 0 || CacheManager::Instance().GetTotalGameCnt() < SimulateConfig::TableVideoAdCnt ||
+  if (result.videoCnt > 0 ||
+      CacheManager::Instance().GetTotalGameCnt() < SimulateConfig::Instance().TableVideoAdCnt ||
       !VideoManager::Instance().CanInsertVideoPlay()) {
     co_return;
   }
