@@ -58,12 +58,21 @@ TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAsALastResort) {
     bool shrunk;
     bool clipped;
   };
+  // The last four: no ideograph stands alone on a paragraph's last line while the line above can spare one.
   const std::vector<Case> cases{
-      {"one two three", {}, {11}, false, false},           {"one two three", {300, 40}, {11}, false, false},
-      {"one two three", {170, 100}, {6, 5}, false, false}, {"one two three", {170, 40}, {11}, true, false},
-      {"one\ntwo", {300, 100}, {3, 3}, false, false},      {"mmmmmm", {140, 200}, {6}, true, false},
-      {"mmmmmm", {80, 200}, {2, 2, 2}, false, true},       {"一二三。四", {125, 200}, {2, 3}, false, false},
+      {"one two three", {}, {11}, false, false},
+      {"one two three", {300, 40}, {11}, false, false},
+      {"one two three", {170, 100}, {6, 5}, false, false},
+      {"one two three", {170, 40}, {11}, true, false},
+      {"one\ntwo", {300, 100}, {3, 3}, false, false},
+      {"mmmmmm", {140, 200}, {6}, true, false},
+      {"mmmmmm", {80, 200}, {2, 2, 2}, false, true},
+      {"一二三。四", {125, 200}, {2, 3}, false, false},
       {"กก\u200Bกกก", {95, 200}, {2, 3}, false, false},
+      {"一二三四", {125, 200}, {2, 2}, false, false},
+      {"一二三四\n五", {125, 200}, {2, 2, 1}, false, false},
+      {"一二三四。", {125, 200}, {2, 3}, false, false},
+      {"一二三", {85, 200}, {2, 1}, false, false},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << test.text << " in " << test.box.x << " x " << test.box.y);

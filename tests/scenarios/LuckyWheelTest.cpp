@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/config/ConfigManager.h"
@@ -32,6 +33,10 @@ class WheelTest : public RewardTest {
     const gameconf::LuckyConfDefine& row = rows.at(index);
     EXPECT_TRUE(top->sprite->ends_with("/" + row.icon + ".png"));
     EXPECT_TRUE(row.award.ends_with("," + *game->FindAll(screen, "num").at(index).text));
+    // Each number has turned with its segment and yet reads level.
+    for (const VisibleNode& number : game->FindAll(screen, "num")) {
+      EXPECT_NEAR(std::remainder(number.node->WorldRotation(), 360.f), 0, 0.01);
+    }
     return row;
   }
 };

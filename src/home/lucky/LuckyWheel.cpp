@@ -38,13 +38,17 @@ void LuckyWheel::UpdateAward(const std::vector<gameconf::LuckyConfDefine>& rows)
     segment->Find<Image>("icon")->SetNativeSprite(fmt::format(LuckyConfig::Segment_Icon, row.icon));
     segment->Find<Text>("num")->SetNumber(StringExtension::GetAwardItems(row.award).at(0).awardCnt);
   }
+  KeepNumbersUpright();
 }
 
 void LuckyWheel::StartRotate() {
   go_zhuanpan->RotateBy(-kFullTurn, kIdleTurn)
       .SetEase(Ease::Linear)
       .SetLoops(kForever, LoopType::Incremental)
-      .OnUpdate([this] { FlickPointer(); });
+      .OnUpdate([this] {
+        FlickPointer();
+        KeepNumbersUpright();
+      });
 }
 
 void LuckyWheel::Stop() {
@@ -58,7 +62,10 @@ Task<> LuckyWheel::Rotate(int id, int turns, Ease ease) {
   go_zhuanpan->Rotate(restAngle - kFullTurn * static_cast<float>(turns), kSpin)
       .From(angle - kFullTurn * std::floor(angle / kFullTurn))
       .SetEase(ease)
-      .OnUpdate([this] { FlickPointer(); });
+      .OnUpdate([this] {
+        FlickPointer();
+        KeepNumbersUpright();
+      });
   sp_lights->Loop("spin");
   AudioManager::Instance().PlayEffect(MusicConfig::Audio_Lucky_Rotate);
   co_await Delay(kSpin);
@@ -76,6 +83,15 @@ Task<> LuckyWheel::Rotate(int id, int turns, Ease ease) {
 void LuckyWheel::FlickPointer() {
   const long passed = std::lround(go_zhuanpan->LocalRotation() / kSegmentAngle);
   if (std::exchange(_segmentsPassed, passed) != passed) img_luckyDot->Rotate(0, kFlick).From(kFlickAngle);
+}
+
+// The numbers turn with their segments but stay level, so that none reads upside down on the lower half.
+void LuckyWheel::KeepNumbersUpright() {
+  const float wheel = go_zhuanpan->LocalRotation();
+  for (int i = 0; i < go_award->ChildCount(); ++i) {
+    const Ref<Node> segment = go_award->Child(i);
+    segment->Find("num")->SetLocalRotation(-wheel - segment->LocalRotation());
+  }
 }
 
 }  // namespace tavinore

@@ -24,6 +24,7 @@ class LuckyWheel : public CompBase {
 
  private:
   void FlickPointer();
+  void KeepNumbersUpright();
 
   Ref<Node> go_zhuanpan = Find("@go_zhuanpan");
   Ref<Node> img_liang = Find("@go_zhuanpan/@img_liang");

@@ -14,12 +14,6 @@ bool Within(char32_t character, char32_t first, char32_t last) {
   return character >= first && character <= last;
 }
 
-// Chinese and Japanese, which put no spaces between words. Korean does, and breaks only there.
-bool IsIdeographic(char32_t c) {
-  return Within(c, 0x2E80, 0x312F) || Within(c, 0x3190, 0x9FFF) || Within(c, 0xF900, 0xFAFF) ||
-         Within(c, 0xFF00, 0xFF9F) || Within(c, 0x20000, 0x3FFFF);
-}
-
 bool IsLetter(char32_t c) {
   return Within(c, 'A', 'Z') || Within(c, 'a', 'z') || Within(c, 0xC0, 0x1FFF) || c >= 0x3040;
 }
@@ -33,6 +27,11 @@ bool IsArabic(char32_t c) {
 
 bool IsThai(char32_t c) {
   return Within(c, 0xE00, 0xE7F);
+}
+
+bool IsIdeographic(char32_t c) {
+  return Within(c, 0x2E80, 0x312F) || Within(c, 0x3190, 0x9FFF) || Within(c, 0xF900, 0xFAFF) ||
+         Within(c, 0xFF00, 0xFF9F) || Within(c, 0x20000, 0x3FFFF);
 }
 
 bool IsInvisible(char32_t c) {

@@ -7,6 +7,8 @@ namespace tavinore::Script {
 
 bool IsArabic(char32_t character);
 bool IsThai(char32_t character);
+// Chinese and Japanese, which put no spaces between words. Korean does, and breaks only there.
+bool IsIdeographic(char32_t character);
 // A control of joining, direction or breaking, which has no picture of its own.
 bool IsInvisible(char32_t character);
 // A mark or joiner, which belongs to the character before it.

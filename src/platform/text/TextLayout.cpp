@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/text/Font.h"
 #include "platform/text/Script.h"
@@ -45,6 +46,25 @@ std::size_t LineEnd(const ShapedParagraph& paragraph, std::size_t begin, float w
     if (lastLetter && words == Words::Break) return *lastLetter;
   }
   return text.size();
+}
+
+// A paragraph's last line that holds a single ideograph, perhaps with the punctuation that may not begin a
+// line, takes the one before it from the line above, so that no character stands alone. `ends` are where its
+// lines end.
+void KeepLastIdeographCompany(const ShapedParagraph& paragraph, std::vector<std::size_t>& ends, float width) {
+  const std::u32string& text = paragraph.characters;
+  if (ends.size() < 2) return;
+  const std::size_t begin = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+  std::size_t& end = ends[ends.size() - 2];
+  if (!Script::IsIdeographic(text[end])) return;
+  for (std::size_t i = end + 1; i < text.size(); ++i) {
+    if (Script::MayBreakBetween(text[i - 1], text[i])) return;
+  }
+  for (std::size_t i = end - 1; i > begin + 1; --i) {
+    if (!Script::MayBreakBetween(text[i - 1], text[i])) continue;
+    if (paragraph.Width(i, text.size()) <= width) end = i;
+    return;
+  }
 }
 
 float Share(TextStyle::Align align) {
@@ -92,13 +112,18 @@ class Typesetter {
   void BreakLines(Words words) {
     const float width = _style.wrap ? LimitInEms(_box.x) : kUnlimited;
     _lines.clear();
+    std::vector<std::size_t> ends;
     for (const ShapedParagraph& paragraph : _paragraphs) {
-      std::size_t begin = 0;
+      ends.clear();
       do {
-        const std::size_t end = LineEnd(paragraph, begin, width, words);
+        ends.push_back(LineEnd(paragraph, ends.empty() ? 0 : ends.back(), width, words));
+      } while (ends.back() < paragraph.characters.size());
+      KeepLastIdeographCompany(paragraph, ends, width);
+      std::size_t begin = 0;
+      for (const std::size_t end : ends) {
         _lines.push_back(Trimmed({&paragraph, begin, end}));
         begin = end;
-      } while (begin < paragraph.characters.size());
+      }
     }
   }
 
