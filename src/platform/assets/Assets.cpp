@@ -144,6 +144,10 @@ bool AreLoadsWaiting() {
   return Global<State>().lastFrameWithWaiting == Clock::FrameCount();
 }
 
+void EndFrame() {
+  Global<State>().ahead.DropStale();
+}
+
 void SetTimeSlice(Seconds slice) {
   Global<State>().slice.length = slice;
 }

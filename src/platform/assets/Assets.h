@@ -77,6 +77,8 @@ std::filesystem::path Extract(std::string_view path, const std::filesystem::path
 Task<> Prepare(std::string path);
 // Whether this frame has left a load waiting for its turn.
 bool AreLoadsWaiting();
+// Once a frame: lets go of the sprites decoded ahead that no frame has drawn since.
+void EndFrame();
 // The time a frame may spend on loads that were waiting; a frame always serves at least one.
 void SetTimeSlice(Seconds slice);
 // Scripted runs must not depend on the machine's speed: from now on every waiting load is served in the next

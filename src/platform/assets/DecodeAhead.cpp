@@ -30,7 +30,7 @@ DecodeAhead::~DecodeAhead() {
 
 void DecodeAhead::Request(const Sprite& sprite, const AssetStore& store, std::size_t bytes) {
   const std::lock_guard lock(_mutex);
-  DropStale(Clock::FrameCount());
+  DropStaleLocked(Clock::FrameCount());
   if (_heldBytes + bytes > kMostHeldBytes) return;
   if (!_entries.try_emplace(&sprite, Entry{&store, sprite.path, Clock::FrameCount(), bytes}).second) return;
   _heldBytes += bytes;
@@ -43,7 +43,7 @@ void DecodeAhead::Request(const Sprite& sprite, const AssetStore& store, std::si
 
 std::optional<Bitmap> DecodeAhead::Take(const Sprite& sprite) {
   std::unique_lock lock(_mutex);
-  DropStale(Clock::FrameCount());
+  DropStaleLocked(Clock::FrameCount());
   const auto found = _entries.find(&sprite);
   if (found == _entries.end()) return std::nullopt;
   // Waiting in the queue would only be slower than decoding it here.
@@ -54,6 +54,11 @@ std::optional<Bitmap> DecodeAhead::Take(const Sprite& sprite) {
   if (fresh && found->second.stage == Stage::Done) bitmap = std::move(found->second.bitmap);
   Erase(found);
   return bitmap;
+}
+
+void DecodeAhead::DropStale() {
+  const std::lock_guard lock(_mutex);
+  DropStaleLocked(Clock::FrameCount());
 }
 
 void DecodeAhead::Forget() {
@@ -87,7 +92,7 @@ void DecodeAhead::Work(const std::stop_token& stop) {
   }
 }
 
-void DecodeAhead::DropStale(std::int64_t frame) {
+void DecodeAhead::DropStaleLocked(std::int64_t frame) {
   for (auto entry = _entries.begin(); entry != _entries.end();) {
     const auto next = std::next(entry);
     const Stage stage = entry->second.stage;

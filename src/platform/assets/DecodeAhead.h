@@ -39,6 +39,8 @@ class DecodeAhead {
   void Request(const Sprite& sprite, const AssetStore& store, std::size_t bytes);
   // Waits for a decoding that has begun. Nothing when none was asked for, none has begun, or it failed.
   std::optional<Bitmap> Take(const Sprite& sprite);
+  // Drops the pictures that have waited too long.
+  void DropStale();
   // Drops every picture, and waits for those being made.
   void Forget();
 
@@ -54,7 +56,7 @@ class DecodeAhead {
   };
 
   void Work(const std::stop_token& stop);
-  void DropStale(std::int64_t frame);
+  void DropStaleLocked(std::int64_t frame);
   void Erase(std::map<const Sprite*, Entry>::iterator entry);
 
   std::mutex _mutex;

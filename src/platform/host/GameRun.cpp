@@ -112,6 +112,7 @@ void GameRun::Step(float seconds) {
   FreeDismissedScreens();
   Scene::FreeDestroyed();
   if (_endOfFrame) _endOfFrame();
+  Assets::EndFrame();
   Prefs::EndFrame();
 }
 
