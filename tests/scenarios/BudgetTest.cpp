@@ -45,6 +45,8 @@ TEST_P(BudgetTest, ABusyBoardTakesFewDrawCallsWhenOtherScreensHaveFilledTheAtlas
 }
 
 TEST_P(BudgetTest, NothingPilesUpFromGameToGame) {
+  // Every view has been made once, so that what a first card or award adds is not taken for a pile.
+  Routines::VisitEveryScreen(*game);
   Enter();
   SteadyPlayer player(*game, Skill::Careless);
   const auto after = [&](int games) {

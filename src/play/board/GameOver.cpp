@@ -123,9 +123,14 @@ Task<> GameOver::ShowEndGameAnimation() {
   co_await DelayFrame(kFramesBeforeFilling);
   PlaySound(MusicConfig::Audio_GameEnd);
   Parts().props.ClearGameItems();
-  for (int depth = 0; depth < kBoardSize / 2; ++depth) {
-    for (const Block cell : kAllBlocks) {
-      if (DepthOf(cell) == depth) ShowEndMap(cell);
+  // From the outermost ring in. A corner lies on two sides of its ring, so it is filled twice over.
+  for (int ring = 0; ring < kBoardSize / 2; ++ring) {
+    const int last = kBoardSize - 1 - ring;
+    for (int along = ring; along <= last; ++along) {
+      ShowEndMap({ring, along});
+      ShowEndMap({last, along});
+      ShowEndMap({along, ring});
+      ShowEndMap({along, last});
     }
     co_await Delay(kEndRingStep);
   }
