@@ -12,7 +12,6 @@ constexpr double kRoundingSlack = 1e-4;
 
 struct State {
   double gameTime = 0;
-  float deltaTime = 0;
   std::int64_t frameCount = 0;
   std::optional<double> scriptedWall;
 };
@@ -21,9 +20,6 @@ struct State {
 
 double GameTime() {
   return Global<State>().gameTime;
-}
-float DeltaTime() {
-  return Global<State>().deltaTime;
 }
 std::int64_t FrameCount() {
   return Global<State>().frameCount;
@@ -35,7 +31,6 @@ bool Reached(double gameTime) {
 void AdvanceFrame(float seconds) {
   State& state = Global<State>();
   state.gameTime += seconds;
-  state.deltaTime = seconds;
   ++state.frameCount;
 }
 

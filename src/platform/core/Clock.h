@@ -13,7 +13,6 @@ using Seconds = std::chrono::duration<float>;
 namespace Clock {
 
 double GameTime();  // In seconds since the start.
-float DeltaTime();  // Of this frame, in seconds.
 std::int64_t FrameCount();
 // True from the first frame at or after that game time. Rounding never makes a whole number of frames one
 // more.

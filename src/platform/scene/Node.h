@@ -137,7 +137,6 @@ class Node : public Object {
   Vec2 WorldPosition() const;
   void SetWorldPosition(Vec2 position);
   float WorldRotation() const;
-  void SetWorldRotation(float degrees);
   Transform LocalTransform() const;
   Transform WorldTransform() const;
   // Between the world and this node's own space, in which its children lie.

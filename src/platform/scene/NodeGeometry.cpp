@@ -106,10 +106,6 @@ float Node::WorldRotation() const {
   return _own.rotation + (_parent ? _parent->WorldRotation() : 0);
 }
 
-void Node::SetWorldRotation(float degrees) {
-  _own.rotation = degrees - (_parent ? _parent->WorldRotation() : 0);
-}
-
 Vec2 Node::LocalToWorld(Vec2 point) const {
   return WorldTransform().Apply(point);
 }

@@ -114,11 +114,6 @@ Wait WaitUntil(std::function<bool()> condition) {
   return Wait(std::move(condition));
 }
 
-Task<> WhenAll(std::vector<Task<>> tasks) {
-  co_await WaitUntil([&tasks] { return std::ranges::all_of(tasks, &Task<>::IsDone); });
-  for (Task<>& task : tasks) co_await task;
-}
-
 void Tasks::ResumeDue() {
   auto& waiting = Global<Scheduler>().waiting;
   // Waits that begin during this pass are appended, and first tested in the next frame.

@@ -91,9 +91,6 @@ Wait Delay(Seconds duration);
 Wait DelayFrame(int frames);
 Wait WaitUntil(std::function<bool()> condition);
 
-// Waits for every task, then fails with the first failure, if any.
-Task<> WhenAll(std::vector<Task<>> tasks);
-
 // Awaits a task that must run to its end even if the waiter is cancelled, such as a manager's load.
 template <class T>
 Task<T> Shielded(Task<T> task) {
