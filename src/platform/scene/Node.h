@@ -17,7 +17,6 @@ class Painter;
 struct DrawState;
 
 struct PointerEvent {
-  Vec2 screenPosition;  // Window pixels from the top left.
   Vec2 worldPosition;
 };
 

@@ -69,7 +69,7 @@ void Send(const Ref<Node>& node, Handler PointerHandlers::* handler, const Argum
 }
 
 PointerEvent EventAt(Vec2 point) {
-  return {point, Scene::ScreenToWorld(point)};
+  return {Scene::ScreenToWorld(point)};
 }
 
 bool BeginsScroll(const Touch& touch) {
