@@ -25,6 +25,11 @@ constexpr auto kFeedInterval = 40ms;
 // A loopback mix is made in pieces this long, and the streams are fed between them.
 constexpr std::size_t kRenderPiece = kStreamBufferFrames / 4;
 
+// Samples are 16 bits, in one channel or two.
+ALenum FormatOf(int channels) {
+  return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
 struct Streamed {
   std::unique_ptr<SoundDecoder::Stream> stream;
   std::array<ALuint, kStreamBuffers> buffers{};
@@ -61,7 +66,7 @@ class OpenAlDevice final : public SoundDevice {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     if (buffer == 0) return Buffer::None;
-    alBufferData(buffer, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
+    alBufferData(buffer, FormatOf(pcm.channels), pcm.samples.data(),
                  static_cast<ALsizei>(std::span(pcm.samples).size_bytes()), pcm.sampleRate);
     const std::lock_guard lock(_buffersMutex);
     _buffers.push_back(buffer);
@@ -163,8 +168,8 @@ class OpenAlDevice final : public SoundDevice {
     const auto samples = streamed.stream->Read(_scratch, streamed.loop);
     streamed.dry = samples.empty();
     if (streamed.dry) return false;
-    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), streamed.stream->SampleRate());
+    alBufferData(buffer, FormatOf(channels), samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                 streamed.stream->SampleRate());
     alSourceQueueBuffers(source, 1, &buffer);
     return true;
   }
