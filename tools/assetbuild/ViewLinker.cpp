@@ -3,6 +3,7 @@
 #include "assetbuild/Asset.h"
 #include "assetbuild/Strings.h"
 #include "assetbuild/ViewSchema.h"
+#include "platform/tween/Ease.h"
 
 namespace tavinore::assetbuild {
 namespace {
@@ -124,7 +125,7 @@ void ViewLinker::LinkKeys(Element::Attribute& property, const std::vector<const 
     auto words = Split(parts[1]);
     std::string ease;
     if (words.size() > 1 && !ParseNumber(words.back())) {
-      if (!IsEase(words.back())) throw BuildError(property.where, "unknown ease '{}'", words.back());
+      if (!EaseByName(words.back())) throw BuildError(property.where, "unknown ease '{}'", words.back());
       ease = " " + words.back();
       words.pop_back();
     }

@@ -124,12 +124,4 @@ const ValueType* KeyType(std::string_view node, std::string_view property) {
   return Lookup(kKeys, node, property);
 }
 
-bool IsEase(std::string_view name) {
-  for (const std::string_view side : {"InOut", "In", "Out"}) {
-    if (name.starts_with(side))
-      return HasWord("Sine Quad Cubic Quart Back Elastic Bounce", name.substr(side.size()));
-  }
-  return name == "Linear";
-}
-
 }  // namespace tavinore::assetbuild

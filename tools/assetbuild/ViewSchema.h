@@ -16,6 +16,5 @@ bool IsNodeKind(std::string_view element);
 const ValueType* AttributeType(std::string_view element, std::string_view attribute);
 // Null if a track cannot key that property of such a node.
 const ValueType* KeyType(std::string_view node, std::string_view property);
-bool IsEase(std::string_view name);
 
 }  // namespace tavinore::assetbuild
