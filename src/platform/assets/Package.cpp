@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <future>
+#include <thread>
+#include <vector>
 
 #include "platform/assets/FileStream.h"
 
@@ -12,6 +13,7 @@ namespace tavinore {
 namespace {
 
 constexpr std::uint64_t kMaxManifestSize = 8 << 20;
+constexpr std::size_t kMostThreads = 8;
 
 }  // namespace
 
@@ -31,17 +33,21 @@ Package::Package(std::filesystem::path folder, std::string_view name,
   CheckEveryAsset();
 }
 
-// The player waits for this at every start, so several threads share it.
+// The player waits for this at every start, so several threads share it. Each reads its assets into one
+// buffer of its own: a fresh one for each would cost the system as much again.
 void Package::CheckEveryAsset() const {
-  constexpr std::size_t kThreads = 4;
-  const auto checkShare = [this](std::size_t share) {
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, kMostThreads);
+  const auto checkShare = [this, threads](std::size_t share) {
+    std::vector<std::uint8_t> buffer;
     std::size_t number = 0;
     for (const auto& [path, location] : _index) {
-      if (number++ % kThreads == share) ReadChecked(location);
+      if (number++ % threads != share) continue;
+      buffer.resize(location.asset->size);
+      ReadInto(location, buffer);
     }
   };
-  std::array<std::future<void>, kThreads> shares;
-  for (std::size_t i = 0; i < kThreads; ++i) shares[i] = std::async(std::launch::async, checkShare, i);
+  std::vector<std::future<void>> shares;
+  for (std::size_t i = 0; i < threads; ++i) shares.push_back(std::async(std::launch::async, checkShare, i));
   for (std::future<void>& share : shares) share.get();
 }
 
@@ -51,10 +57,15 @@ std::string Package::Read(std::string_view path) const {
 
 std::string Package::ReadChecked(const Location& location) const {
   std::string bytes(location.asset->size, '\0');
-  if (ReadAt(location, WritableBytes(bytes)) != bytes.size() || Checksum(bytes) != location.asset->checksum) {
+  ReadInto(location, WritableBytes(bytes));
+  return bytes;
+}
+
+void Package::ReadInto(const Location& location, std::span<std::uint8_t> bytes) const {
+  const std::string_view read(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (ReadAt(location, bytes) != bytes.size() || Checksum(read) != location.asset->checksum) {
     Fail(location.bundle->FileName(), fmt::format("holds a damaged {}", location.asset->path));
   }
-  return bytes;
 }
 
 SpriteHeader Package::ReadHeader(std::string_view path) const {

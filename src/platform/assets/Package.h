@@ -34,6 +34,8 @@ class Package : public AssetStore {
   void ReadManifest(const std::string& fileName);
   void CheckEveryAsset() const;
   std::string ReadChecked(const Location& location) const;
+  // Fills the buffer, of the asset's size, and throws if that is not what was built.
+  void ReadInto(const Location& location, std::span<std::uint8_t> bytes) const;
   std::size_t ReadAt(const Location& location, std::span<std::uint8_t> buffer) const;
   [[noreturn]] void Fail(const std::string& fileName, std::string_view fault) const;
 

@@ -29,10 +29,11 @@ constexpr std::string_view kNoticeView = "Assets/AssetPackage/Game/System/UI/Not
 volatile std::sig_atomic_t signalled = 0;
 
 // Each thread would get a heap of its own from the C library: the ones that read and decode assets, and the
-// graphics driver's. What a picture or a file leaves in one when it is freed stays resident, and seldom any
-// other thread uses it again. So all of them share one heap, from before any thread starts.
+// graphics driver's. What a picture or a file leaves in one when it is freed stays resident, and seldom does
+// another thread use it again. So all threads share two heaps, from before any of them starts; with a single
+// one they would queue for it while the game starts.
 #if defined(__GLIBC__)
-[[maybe_unused]] const int kOneHeap = mallopt(M_ARENA_MAX, 1);
+[[maybe_unused]] const int kTwoHeaps = mallopt(M_ARENA_MAX, 2);
 #endif
 
 void StepGame(float seconds, bool backPressed) {
