@@ -28,6 +28,10 @@ DecodeAhead::~DecodeAhead() {
   _workers.clear();
 }
 
+std::size_t DecodeAhead::MostWorkers() {
+  return std::min<std::size_t>(kMostWorkers, std::max(1U, std::thread::hardware_concurrency() - 1));
+}
+
 void DecodeAhead::Request(const Sprite& sprite, const AssetStore& store, std::size_t bytes) {
   const std::lock_guard lock(_mutex);
   DropStaleLocked(Clock::FrameCount());
@@ -35,9 +39,8 @@ void DecodeAhead::Request(const Sprite& sprite, const AssetStore& store, std::si
   if (!_entries.try_emplace(&sprite, Entry{&store, sprite.path, Clock::FrameCount(), bytes}).second) return;
   _heldBytes += bytes;
   _waiting.push_back(&sprite);
-  const auto wanted =
-      std::min<std::size_t>(kMostWorkers, std::max(1U, std::thread::hardware_concurrency() - 1));
-  if (_workers.size() < wanted) _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  if (_workers.size() < _mostWorkers)
+    _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   _changed.notify_one();
 }
 

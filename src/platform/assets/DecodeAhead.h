@@ -55,6 +55,7 @@ class DecodeAhead {
     Bitmap bitmap;
   };
 
+  static std::size_t MostWorkers();
   void Work(const std::stop_token& stop);
   void DropStaleLocked(std::int64_t frame);
   void Erase(std::map<const Sprite*, Entry>::iterator entry);
@@ -65,6 +66,8 @@ class DecodeAhead {
   std::deque<const Sprite*> _waiting;
   int _decoding = 0;
   std::size_t _heldBytes = 0;
+  // Asking the system for its cores reads a file, which is not for every sprite that is loaded.
+  const std::size_t _mostWorkers = MostWorkers();
   std::vector<std::jthread> _workers;  // Last, so that they stop before the rest goes.
 };
 
