@@ -61,15 +61,18 @@ const AudioClip& Mixer::AddClip(std::string_view path, std::string file) {
   const auto length = SoundDecoder::Length(file);
   if (!length) throw AssetError(fmt::format("{} is not a sound", path));
   AudioClip clip{.length = *length};
-  if ((_opening || _device) && clip.length > kLongestHeldWhole) {
-    clip.file = std::make_shared<const std::string>(std::move(file));
-  } else if (_opening || _device) {
-    clip.buffer = std::async(std::launch::async, [opened = _opened, file = std::move(file)]() mutable {
-      const std::string bytes = std::move(file);  // The future would keep a capture for the whole run.
-      const auto& device = opened.get();
-      const auto pcm = device ? SoundDecoder::Decode(bytes) : std::nullopt;
-      return pcm ? device->Upload(*pcm) : Buffer::None;
-    });
+  // Without an output there is nothing to decode.
+  if (_opening || _device) {
+    if (clip.length > kLongestHeldWhole) {
+      clip.file = std::make_shared<const std::string>(std::move(file));
+    } else {
+      clip.buffer = std::async(std::launch::async, [opened = _opened, file = std::move(file)]() mutable {
+        const std::string bytes = std::move(file);  // The future would keep a capture for the whole run.
+        const auto& device = opened.get();
+        const auto pcm = device ? SoundDecoder::Decode(bytes) : std::nullopt;
+        return pcm ? device->Upload(*pcm) : Buffer::None;
+      });
+    }
   }
   return _clips.emplace(path, std::move(clip)).first->second;
 }
