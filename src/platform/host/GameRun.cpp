@@ -137,8 +137,12 @@ BatchPainter& GameRun::Paint(bool premultiplied) {
   return _painter;
 }
 
-void GameRun::PrepareFirstScreen() {
+void GameRun::ServeFirstLoads() {
   while (Assets::AreLoadsWaiting() && !IsOver()) Step(0);
+}
+
+void GameRun::PrepareFirstScreen() {
+  ServeFirstLoads();
   Paint();
 }
 

@@ -39,8 +39,9 @@ class GameRun {
   void Step(float seconds);
   // Gathers the present frame for a renderer.
   BatchPainter& Paint(bool premultiplied = true);
-  // Serves the loads that the first screen is waiting for, each of which would wait for a frame, and gathers
-  // its picture once, so that the sprites and glyphs that it shows are ready to be drawn.
+  // Serves the loads that the first screen is waiting for, each of which would wait for a frame.
+  void ServeFirstLoads();
+  // Those, and its picture gathered once, so that the sprites and glyphs that it shows are ready to be drawn.
   void PrepareFirstScreen();
   // The renderer's textures are gone.
   void ForgetTextures() { _painter.GetAtlas().Clear(); }

@@ -112,8 +112,8 @@ void Window::SetIcon(const Sprite& icon) {
 
 void Window::Play(GameRun& run, const std::function<void()>& onPresented) {
   using Steady = std::chrono::steady_clock;
-  // The frames that lead up to the first screen need not be seen or timed.
-  run.PrepareFirstScreen();
+  // The frames that lead up to the first screen need not be seen or timed. The first frame draws it.
+  run.ServeFirstLoads();
   SDL_ShowWindow(_window.get());
   WindowInput input(_window.get(), run);
   Steady::time_point lastFrame = Steady::now();
