@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
+#include "app/config/MusicConfig.h"
+#include "framework/audio/AudioManager.h"
 #include "platform/host/Host.h"
 #include "platform/host/SystemScreen.h"
 #include "playtest/Protocol.h"
@@ -63,6 +67,26 @@ TEST_F(HostTest, AScriptsMistakesAreAnsweredAndEndNothing) {
   }
   EXPECT_TRUE(game->IsRunning());
   EXPECT_EQ(Answer(*game, "pref none"), R"({"ok":true,"value":null})");
+}
+
+TEST_F(HostTest, AScriptReadsTheWallClockAndTheSoundsThatPlay) {
+  const auto answer = [this](std::string_view line) { return nlohmann::json::parse(Answer(*game, line)); };
+  const double now = answer("clock 0")["time"];
+  EXPECT_NEAR(now, static_cast<double>(Clock::WallMilliseconds()) / 1000, 1e-9);
+  EXPECT_NEAR(answer("clock -90.25")["time"].get<double>(), now - 90.25, 1e-3);
+  game->Frames(30);
+  EXPECT_NEAR(answer("clock 0")["time"].get<double>(), now - 89.75, 1e-3);
+
+  const std::string warning(MusicConfig::Audio_WillDie);
+  AudioManager& audio = AudioManager::Instance();
+  audio.StopAllEffect();
+  audio.PlayEffectSync(warning, true);
+  audio.PlayEffectSync(warning, true);
+  game->Frames(1);
+  EXPECT_EQ(answer("stats")["sounds"], nlohmann::json({{warning, 2}}));
+  audio.StopEffect(warning);
+  game->Frames(1);
+  EXPECT_EQ(answer("stats")["sounds"], nlohmann::json::object());
 }
 
 TEST_F(HostTest, AScriptCanShowAScreenWhileAnAdIsUp) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,8 @@ class Driver {
     int tasks = 0;
     int drawCalls = 0;
     int missingGlyphs = 0;
-    std::vector<std::string> clipped;  // The paths of the visible texts that do not fit.
+    std::vector<std::string> clipped;   // The paths of the visible texts that do not fit.
+    std::map<std::string, int> sounds;  // The copies of each sound effect that play now.
   };
 
   // Starts the game; no frame has run yet.

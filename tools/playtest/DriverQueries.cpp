@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/host/SystemScreen.h"
 #include "platform/host/Window.h"
@@ -107,6 +108,7 @@ Driver::Statistics Driver::Stats() {
       if (text->IsClipped()) stats.clipped.push_back(visible.path);
     }
   }
+  stats.sounds = AudioManager::Instance().PlayingEffects();
   stats.errors = ErrorCount();
   return stats;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/sdk/local/LocalAds.h"
 #include "playtest/Arguments.h"
 #include "playtest/Driver.h"
@@ -116,7 +117,14 @@ void Stats(Call call) {
                      {"drawCalls", stats.drawCalls},
                      {"clippedTexts", stats.clipped.size()},
                      {"missingGlyphs", stats.missingGlyphs},
-                     {"clipped", stats.clipped}});
+                     {"clipped", stats.clipped},
+                     {"sounds", stats.sounds}});
+}
+
+void MoveClock(Call call) {
+  call.driver.MoveClock(call.arguments.Number());
+  constexpr double kMillisecond = 1e-3;
+  call.reply["time"] = static_cast<double>(Clock::WallMilliseconds()) * kMillisecond;
 }
 
 struct Command {
@@ -138,7 +146,7 @@ const std::vector<Command> kCommands{
      }},
     {"back", "", [](Call call) { call.driver.Back(); }},
     {"carry", "SLOT ROW COL", Carry},
-    {"clock", "SECONDS", [](Call call) { call.driver.MoveClock(call.arguments.Number()); }},
+    {"clock", "SECONDS", MoveClock},
     {"down", "X Y", [](Call call) { call.driver.Down(call.arguments.Point()); }},
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"drop", "SLOT ROW COL", Drop},

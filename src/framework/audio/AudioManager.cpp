@@ -70,6 +70,14 @@ bool AudioManager::CheckEffectPlay(std::string_view effectPath) const {
   });
 }
 
+std::map<std::string, int> AudioManager::PlayingEffects() const {
+  std::map<std::string, int> playing;
+  for (const EffectSource& effect : effectObjList) {
+    if (effect.source.IsPlaying()) ++playing[effect.name];
+  }
+  return playing;
+}
+
 void AudioManager::StopEffect(std::string_view effectPath) {
   _loadingEffects.erase(std::string(effectPath));
   for (EffectSource& effect : effectObjList) {

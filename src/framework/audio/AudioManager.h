@@ -31,6 +31,8 @@ class AudioManager : public BaseInstance<AudioManager> {
   void PlayEffect(std::string_view effectPath, bool loop = false, float pitch = 1);
   void PlayEffectSync(std::string_view effectPath, bool loop = false, float pitch = 1);
   bool CheckEffectPlay(std::string_view effectPath) const;
+  // How many copies of each effect are playing now.
+  std::map<std::string, int> PlayingEffects() const;
   // Also stops one that is still loading.
   void StopEffect(std::string_view effectPath);
   void StopAllEffect();

@@ -20,6 +20,7 @@ constexpr float kWarningPitch = 0.5F;
 
 void DropPreview::DealPreview(const BlockList& group) {
   BoardParts& parts = Parts();
+  const bool moved = group.index != _shown.index || group.blocks != _shown.blocks;
   _shown = group;
   parts.board.ClearPreview();
   parts.board.HideOutlines(GameMapItemState::PreviewClear_None);
@@ -38,7 +39,7 @@ void DropPreview::DealPreview(const BlockList& group) {
   parts.board.ShowPreview(group, lines, Data().inFreeze);
   PreviewClearEffect(group, lines);
   PreviewScore(group, lines);
-  ShowDieTime(WouldEndTheGame(group, canCopy, addEnergy));
+  ShowDieTime(WouldEndTheGame(group, canCopy, addEnergy), moved);
 }
 
 int DropPreview::PreviewEnergy(const BlockList& group) {
@@ -94,9 +95,12 @@ bool DropPreview::WouldEndTheGame(const BlockList& group, bool canCopy, int addE
   return true;
 }
 
-void DropPreview::ShowDieTime(bool show) {
-  // The warning starts over on each cell that the group is carried to, so that it follows the group.
-  if (show) AudioManager::Instance().PlayEffectSync(MusicConfig::Audio_WillDie, true, kWarningPitch);
+void DropPreview::ShowDieTime(bool show, bool moved) {
+  // Each preview takes the last one's warning back, so one copy plays at a time. It starts over on each cell
+  // that the group is carried to, so that it follows the group, and plays on while the group is held still.
+  const bool restart = show && (moved || !_danger);
+  if (!show || restart) AudioManager::Instance().StopEffect(MusicConfig::Audio_WillDie);
+  if (restart) AudioManager::Instance().PlayEffectSync(MusicConfig::Audio_WillDie, true, kWarningPitch);
   if (std::exchange(_danger, show) == show) return;
   img_dieTime->SetActive(show);
   Parts().energy.ShowDanger(show);
@@ -105,7 +109,6 @@ void DropPreview::ShowDieTime(bool show) {
     img_dieTime->Fade(1, kDangerBlink).From(kDangerFaintest).SetLoops(kForever, LoopType::Yoyo);
   } else {
     img_dieTime->KillTweens();
-    AudioManager::Instance().StopEffect(MusicConfig::Audio_WillDie);
   }
 }
 

@@ -29,7 +29,8 @@ class DropPreview : public BoardPart {
   void ClearPreviewScore();
   void PreviewScore(const BlockList& group, const BlockClearList& lines);
   bool WouldEndTheGame(const BlockList& group, bool canCopy, int addEnergy) const;
-  void ShowDieTime(bool show);
+  // Moved: the group is over other cells than at the last preview.
+  void ShowDieTime(bool show, bool moved);
 
   BlockList _shown;
   bool _danger = false;
