@@ -9,7 +9,8 @@ namespace tavinore {
 enum class VideoEnv { Test, Android, Ios };
 
 struct AppConfig {
-  // Unix seconds. The tree event counts its weeks from here.
+  // Unix seconds: Sunday 2023-12-31 00:00 at UTC+8. The tree event counts its weeks from that Sunday, on the
+  // local calendar.
   static constexpr std::int64_t AppInitTime = 1703952000;
   static constexpr VideoEnv AdEnv = VideoEnv::Android;
 
