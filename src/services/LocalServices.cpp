@@ -16,7 +16,6 @@ constexpr std::string_view kRoot = "Assets/AssetPackage/Game/";
 constexpr int kBlocksHeadlineText = 111010;
 constexpr int kTreeHeadlineText = 111012;
 constexpr int kTreasureHeadlineText = 111014;
-constexpr int kDefaultNameText = 111025;
 
 std::string ViewPath(std::string_view kind, std::string_view theme = {}) {
   return fmt::format("{}Services/UI/{}{}.prefab", kRoot, kind, theme);
@@ -27,9 +26,10 @@ LocalContent::HouseAd HouseAd(std::string_view theme, std::string_view icon, int
           std::to_string(headlineText)};
 }
 
+// There is no account, so the only name is the one that the player typed, if they have.
 UserProfile Player() {
   const PlayerInfo& info = PlayerInfoManager::Instance().GetPlayerInfo();
-  return {{}, info.name.empty() ? Localized(kDefaultNameText) : info.name, HeadSpritePath(info.head)};
+  return {{}, info.name, HeadSpritePath(info.head)};
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <climits>
 
+#include <fmt/core.h>
+
 #include "app/GameEvents.h"
+#include "app/config/ConfigManager.h"
 #include "app/config/GameSimulateConfig.h"
 #include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/saved/DailyRecord.h"
 #include "app/saved/KeyConfig.h"
+#include "services/level/LevelManager.h"
 #include "services/props/PropManager.h"
 #include "support/StartedGameTest.h"
 
@@ -91,6 +95,36 @@ TEST_F(SavedStateTest, FinishedGamesUnlockTheTreeEventOnceBothMarksAreReached) {
   EXPECT_THAT(unlockedAt, testing::ElementsAre(3));
   EXPECT_EQ(Profile().GetMaxScore(), 1000);
   EXPECT_EQ(Profile().GetGameEffectCnt(), 1);
+}
+
+// A release with a shorter level table must not cost its best players their level or their experience.
+TEST_F(SavedStateTest, ALevelAboveTheTablesLastRowIsKeptAtThatRow) {
+  const int top = ConfigManager::Instance().GetMaxLevel();
+  const int topExp = ConfigManager::Instance().GetExpByLevel(top);
+  // Beyond the last row, and short of it, as a table whose rows ask for more experience would leave it.
+  for (const int nowExp : {topExp + 9000, topExp - 4000}) {
+    SCOPED_TRACE(nowExp);
+    Prefs::SetString(KeyConfig::LevelAward_Key,
+                     fmt::format(R"({{"nowExp":{},"level":{},"saveExp":300}})", nowExp, top + 7));
+    Restart();
+    LevelManager& level = LevelManager::Instance();
+    EXPECT_EQ(level.GetNowLevel(), top);
+    EXPECT_TRUE(level.IsMaxLevel());
+    EXPECT_EQ(level.GetLevelProcess(), 1);
+    EXPECT_EQ(level.GetInfo().nowExp, nowExp);
+    EXPECT_EQ(level.GetInfo().saveExp, 300);
+
+    EXPECT_TRUE(level.PopExp().empty());
+    EXPECT_EQ(level.GetNowLevel(), top);
+    EXPECT_EQ(level.GetInfo().nowExp, nowExp + 300);
+  }
+  EXPECT_FALSE(game->Pref("LevelAward_Key_Damaged_1"));
+
+  Prefs::SetString(KeyConfig::LevelAward_Key, R"({"nowExp":500,"level":0,"saveExp":0})");
+  Restart();
+  EXPECT_EQ(LevelManager::Instance().GetNowLevel(), 1);
+  EXPECT_EQ(LevelManager::Instance().GetInfo().nowExp, 0);
+  EXPECT_TRUE(game->Pref("LevelAward_Key_Damaged_1"));
 }
 
 }  // namespace

@@ -35,6 +35,21 @@ class ProfileTest : public StartedGameTest {
     }
     return std::nullopt;
   }
+
+  std::string LadderName() {
+    Open("UIGameResult");
+    game->WaitUntil([this] { return !game->FindAll("UIGameResult", "@txt_selfName").empty(); });
+    const std::string name = game->Text("UIGameResult", "@txt_selfName");
+    game->Show("UIHome");
+    return name;
+  }
+
+  std::string ShownName() { return game->Find("UIPlayerInfo", "@input_name").node.As<Text>()->ShownText(); }
+};
+
+class ChineseProfileTest : public ProfileTest {
+ protected:
+  ChineseProfileTest() { options.language = "ZhCN"; }
 };
 
 TEST_F(ProfileTest, ANameAvatarAndLanguageChosenByTouchSurviveARestart) {
@@ -77,6 +92,41 @@ TEST_F(ProfileTest, LockedAvatarsAndOverlongNamesAreRefusedAndClosingChangesNoth
   game->UntilHidden("UIPlayerInfo");
   EXPECT_EQ(PlayerInfoManager::Instance().GetHead(), before.head);
   EXPECT_FALSE(PlayerInfoManager::Instance().GetName().ends_with("ab"));
+}
+
+// Until the player names themselves the profile has no name, and the screens show the default of the language
+// that is chosen now, not of the one that the first start had.
+TEST_F(ChineseProfileTest, TheDefaultNameFollowsTheLanguageUntilThePlayerTypesOne) {
+  Open("UIPlayerInfo");
+  EXPECT_EQ(ShownName(), "你的昵称");
+  game->Tap("UIPlayerInfo", "@btn_close");
+  game->UntilHidden("UIPlayerInfo");
+  EXPECT_EQ(LadderName(), "玩家");
+
+  Restart();  // Which also ends the result screen's award popups.
+  Open("UILanguage");
+  Tap(FindLanguage("English").value_or(Vec2{}));
+  game->Tap("UILanguage", "@btn_close");
+  game->UntilHidden("UILanguage");
+  Restart();
+  EXPECT_EQ(LanguageManager::Instance().LanguageId(), Language::UsEN);
+  EXPECT_EQ(PlayerInfoManager::Instance().GetName(), "");
+  Open("UIPlayerInfo");
+  EXPECT_EQ(ShownName(), "Your name");
+  game->Tap("UIPlayerInfo", "@btn_close");
+  game->UntilHidden("UIPlayerInfo");
+  EXPECT_EQ(LadderName(), "Player");
+  Open("UITreeRank");
+  EXPECT_EQ(game->Text("UITreeRank", "@txt_selfName"), "Player");
+
+  Restart();
+  Open("UIPlayerInfo");
+  Rename("Mei");
+  game->Tap("UIPlayerInfo", "@img_ok");
+  game->UntilHidden("UIPlayerInfo");
+  Restart();
+  EXPECT_EQ(PlayerInfoManager::Instance().GetName(), "Mei");
+  EXPECT_EQ(LadderName(), "Mei");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "app/config/AppConfig.h"
 #include "app/flow/GameManager.h"
+#include "app/language/LanguageManager.h"
 #include "app/profile/PlayerInfoManager.h"
 #include "app/saved/CacheManager.h"
+#include "app/saved/KeyConfig.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/local/ReportFile.h"
@@ -61,7 +63,6 @@ TEST_F(OnlineServicesTest, FinishedGamesAreRankedByDayWeekAndAllTimeAcrossRuns) 
   using Values = std::vector<std::int64_t>;
   FinishStartUp();
   EXPECT_FALSE(Service().RankPower());
-  EXPECT_EQ(PlayerInfoManager::Instance().GetName(), "Player");
   GameManager::Instance().GameEnd(900, EffectGameType::None);
   game->MoveClock(3 * kDay);  // Saturday.
   Await(Service().ReportScore(300));
@@ -74,6 +75,38 @@ TEST_F(OnlineServicesTest, FinishedGamesAreRankedByDayWeekAndAllTimeAcrossRuns) 
   EXPECT_TRUE(Service().RankPower());
   EXPECT_EQ(Scores(Weekly), Values{});
   EXPECT_EQ(Scores(AllTime), (Values{900, 500, 300}));
+}
+
+// This device's service has no account, so it has no name to give: the profile stays nameless, and the
+// leaderboards show the default of the language chosen now until the player names themselves.
+TEST_F(OnlineServicesTest, TheLocalServiceGivesTheProfileNoNameAndItsRowsShowTheDefault) {
+  FinishStartUp();
+  EXPECT_FALSE(game->Pref(KeyConfig::PlayerInfo_Key));  // A new profile is kept from its first change.
+
+  const std::string stored =
+      R"({"gold":70,"name":"","head":2,"openWeekActivity":false,"game":{"gameCnt":1,"maxScore":300,"effectGameCnt":0}})";
+  Prefs::SetString(KeyConfig::PlayerInfo_Key, stored);
+  game->Restart();
+  FinishStartUp();
+  EXPECT_EQ(PlayerInfoManager::Instance().GetName(), "");
+  EXPECT_EQ(game->Pref(KeyConfig::PlayerInfo_Key), Prefs::Value(stored));
+
+  Await(Service().ReportScore(300));
+  const auto expectRows = [this](std::string_view name) {
+    game->Show("Leaderboard");
+    game->Frames(30);
+    EXPECT_EQ(game->Text("Leaderboard", "@txt_name"), name);
+    game->Show("UIGameRank");
+    game->Frames(30);
+    EXPECT_EQ(game->Text("UIGameRank", "@txt_name"), name);
+    game->Back();
+    game->UntilHidden("UIGameRank");
+  };
+  expectRows("Player");
+  LanguageManager::Instance().SetLanguageId(Language::ZhCN);
+  expectRows("玩家");
+  PlayerInfoManager::Instance().UpdateName("Zoë");
+  expectRows("Zoë");
 }
 
 TEST_F(OnlineServicesTest, AFullLeaderboardKeepsTodaysLowScoreAndItsScreenPages) {

@@ -5,6 +5,7 @@
 #include "app/GameEvents.h"
 #include "app/config/GameSimulateConfig.h"
 #include "app/flow/GameManager.h"
+#include "app/language/LanguageManager.h"
 #include "app/saved/KeyConfig.h"
 #include "app/saved/SavedRecord.h"
 #include "app/utils/RandUtils.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kStarterHeadCount = 4;
 constexpr int kResetGold = 1000;
+constexpr int kDefaultNameText = 111025;
 
 void Check(const PlayerInfo& info) {
   RequireAtLeast(info.gold, 0, "gold");
@@ -52,7 +54,12 @@ bool PlayerInfoManager::CostGold(int cost) {
   return true;
 }
 
+std::string PlayerInfoManager::GetShownName() const {
+  return _playerInfo.name.empty() ? Localized(kDefaultNameText) : _playerInfo.name;
+}
+
 void PlayerInfoManager::UpdateName(std::string name) {
+  if (name.empty()) return;
   _playerInfo.name = std::move(name);
   DealPlayerInfoChange();
 }

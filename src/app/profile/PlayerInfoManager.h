@@ -41,7 +41,11 @@ class PlayerInfoManager : public BaseInstance<PlayerInfoManager> {
   // False, and nothing changes, when there is too little.
   bool CostGold(int cost);
 
+  // Empty until the player or an account names them.
   const std::string& GetName() const { return _playerInfo.name; }
+  // The name, or until there is one the default name of the present language.
+  std::string GetShownName() const;
+  // An empty name is no name, and changes nothing.
   void UpdateName(std::string name);
   int GetHead() const { return _playerInfo.head; }
   void SelectedHead(int head);

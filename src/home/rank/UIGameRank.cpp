@@ -109,7 +109,7 @@ Task<> UIGameRank::LoadPage() {
 Task<> UIGameRank::ShowSelf(LeaderboardScore own) {
   txt_selfScore->SetNumber(own.value);
   txt_selfRank->SetNumber(own.rank);
-  txt_selfName->SetText(GameRankConfig::ShortName(PlayerInfoManager::Instance().GetName()));
+  txt_selfName->SetText(GameRankConfig::ShortName(PlayerInfoManager::Instance().GetShownName()));
   go_self->SetActive(true);
   const std::optional<UserProfile> profile = co_await GameServiceManager::Instance().LoadUserSelf();
   if (profile && !profile->image.empty()) rawimg_selfHead->SetSprite(profile->image);

@@ -28,7 +28,8 @@ Task<> UIGameRankItem::LoadProfile(std::string userId) {
   const std::optional<UserProfile> profile =
       co_await GameServiceManager::Instance().LoadUser(std::move(userId));
   if (!profile) co_return;
-  txt_name->SetText(GameRankConfig::ShortName(profile->userName));
+  // A service without accounts has no name for a player who has not typed one.
+  if (!profile->userName.empty()) txt_name->SetText(GameRankConfig::ShortName(profile->userName));
   if (!profile->image.empty()) rawimg_head->SetSprite(profile->image);
 }
 

@@ -31,12 +31,13 @@ class InputField : public Text {
   void Backspace();
   void Enter();  // A new line, or for a field of one line the end of editing.
 
+  // Its placeholder while it is empty and has no keyboard.
+  std::string ShownText() const override;
   void Draw(Painter& painter, const DrawState& state) override;
   void Update(float seconds) override;
 
  protected:
   std::unique_ptr<Node> CloneSelf() const override;
-  std::string ShownText() const override;
   Color ShownColor() const override;
 
  private:

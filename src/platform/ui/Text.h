@@ -33,6 +33,8 @@ class Text : public Graphic {
   bool IsClipped() const;
   int MissingGlyphCount() const;
   const TextLayout& LaidOut() const;
+  // What it shows, which for some kinds of text is not what it holds.
+  virtual std::string ShownText() const { return _text; }
 
   void Draw(Painter& painter, const DrawState& state) override;
 
@@ -40,7 +42,6 @@ class Text : public Graphic {
   std::unique_ptr<Node> CloneSelf() const override;
 
   // For a kind of text that shows something other than what it holds.
-  virtual std::string ShownText() const { return _text; }
   virtual Color ShownColor() const { return GetColor(); }
   void ShownTextChanged();
 

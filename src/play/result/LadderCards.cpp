@@ -23,7 +23,7 @@ void UIGameResultSelfItem::SetData(const LadderRow& player, int place) {
   const PlayerInfoManager& profile = PlayerInfoManager::Instance();
   img_head->SetNativeSprite(HeadSpritePath(profile.GetHead()));
   txt_me->SetText(Localized(kMeText));
-  txt_selfName->SetText(GameRankConfig::ShortName(profile.GetName()));
+  txt_selfName->SetText(GameRankConfig::ShortName(profile.GetShownName()));
   txt_selfRank->SetText(QuickUtils::GetRankName(place));
   txt_selfScore->SetNumber(player.score);
 }

@@ -17,7 +17,7 @@ namespace tavinore {
 namespace {
 
 void Check(const LevelInfo& info) {
-  RequireInRange(info.level, 1, ConfigManager::Instance().GetMaxLevel(), "level");
+  RequireAtLeast(info.level, 1, "level");
   RequireAtLeast(info.nowExp, 0, "nowExp");
   RequireAtLeast(info.saveExp, 0, "saveExp");
 }
@@ -26,6 +26,9 @@ void Check(const LevelInfo& info) {
 
 void LevelManager::InitLevel() {
   _info = SavedRecord::Load<LevelInfo>(KeyConfig::LevelAward_Key, Check).value_or(LevelInfo{});
+  // A release may come with fewer levels. Its best players stand at the last one, and keep the experience
+  // that they earned, which a longer table would turn into levels again.
+  _info.level = std::min(_info.level, ConfigManager::Instance().GetMaxLevel());
 }
 
 void LevelManager::ResetLevelAward() {

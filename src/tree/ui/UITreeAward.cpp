@@ -70,7 +70,8 @@ void UITreeAward::Back() {
 
 void UITreeAward::ShowSelfInfo() {
   const PlayerInfoManager& profile = PlayerInfoManager::Instance();
-  TreePlaceView(go_self).Show(_rank, _award, GameRankConfig::ShortName(profile.GetName()), profile.GetHead());
+  TreePlaceView(go_self).Show(_rank, _award, GameRankConfig::ShortName(profile.GetShownName()),
+                              profile.GetHead());
 }
 
 void UITreeAward::OnBtnClaim() {

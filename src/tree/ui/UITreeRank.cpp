@@ -15,9 +15,10 @@ constexpr float kRowHeight = 120;
 }  // namespace
 
 void UITreeRankItem::SetData(int rank, const TreePlayer& player) {
-  _place.Show(rank, ConfigManager::Instance().GetTreeAwardByRank(rank),
-              player.self ? PlayerInfoManager::Instance().GetName() : GameRankConfig::ShortName(player.name),
-              player.head);
+  _place.Show(
+      rank, ConfigManager::Instance().GetTreeAwardByRank(rank),
+      player.self ? PlayerInfoManager::Instance().GetShownName() : GameRankConfig::ShortName(player.name),
+      player.head);
   txt_score->SetNumber(player.score);
   txt_score->SetColor(GameRankConfig::GetTextColor(rank));
 }
@@ -69,7 +70,9 @@ void UITreeRank::ShowSelfInfo() {
   if (!self) return;
   const int rank = ladder.GetScoreRank(self->score);
   txt_selfScore->SetNumber(self->score);
-  txt_selfName->SetText(GameRankConfig::ShortName(self->name));
+  // The row keeps the name that the player had when the period began, which may have been none.
+  txt_selfName->SetText(GameRankConfig::ShortName(
+      self->name.empty() ? PlayerInfoManager::Instance().GetShownName() : self->name));
   img_selfRank->SetSprite(HeadSpritePath(self->head));
   txt_selfRank->SetNumber(rank);
   TreePrizeView(bottom).Show(rank, ConfigManager::Instance().GetTreeAwardByRank(rank));

@@ -30,7 +30,9 @@ std::string DateText(std::time_t time) {
 void FillRow(const Ref<Node>& row, int rank, const ScoreBook::Entry& entry) {
   const UserProfile player = LocalContent::Get().player();
   row->Find<Text>("@txt_rank")->SetNumber(rank);
-  row->Find<Text>("@txt_name")->SetText(player.userName);
+  // A player without a name is shown by the words of the name's tag.
+  const Ref<Text> name = row->Find<Text>("@txt_name");
+  name->SetText(player.userName.empty() ? LocalContent::Get().text(name->Tag()) : player.userName);
   row->Find<Text>("@txt_date")->SetText(DateText(entry.time));
   row->Find<Text>("@txt_score")->SetNumber(entry.value);
   if (!player.image.empty()) row->Find<Image>("@img_head")->SetSprite(player.image);

@@ -23,7 +23,8 @@ struct LocalContent {
   std::string leaderboardView;
   // The words for a key, in the player's language.
   std::function<std::string(const std::string& key)> text = [](const std::string& key) { return key; };
-  // The name and avatar of whoever plays on this device.
+  // The name and avatar of whoever plays on this device. There is no account, so the name is empty until
+  // the player has given one.
   std::function<UserProfile()> player = [] { return UserProfile{}; };
 
   // Gives every text in the view that has a tag the words for that key.
