@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "app/GameEvents.h"
 #include "app/config/ConfigManager.h"
 #include "app/flow/GameManager.h"
+#include "app/utils/TimeUtils.h"
 #include "home/gift/DailyGiftManager.h"
 #include "platform/sdk/local/LocalAds.h"
 #include "platform/ui/Text.h"
@@ -66,6 +69,43 @@ TEST_F(DailyGiftTest, AGiftLeftUnopenedGoesAtMidnight) {
   game->MoveClock(kDay);
   game->Frames(kSecond + 1);
   EXPECT_FALSE(IsOffered());
+}
+
+// A box takes longer to open than the last second of a day, and a dialog may be left open past midnight: the
+// day of the tap is the one whose gift is used up, and the next day keeps its own.
+TEST_F(DailyGiftTest, ABoxTappedAroundMidnightIsChargedToTheDayOfTheTap) {
+  struct Case {
+    double fromMidnight;  // When the box is tapped.
+    bool opens;
+  };
+  for (const Case& tap : {Case{-1, true}, Case{0.1, false}}) {
+    SCOPED_TRACE(tap.fromMidnight);
+    EarnAndOpen();
+    const std::string today = "DailyGift_Key_" + TimeUtils::GetNowDayKey();
+    game->MoveClock(static_cast<double>(TimeUtils::GetTorrowTime()) + tap.fromMidnight -
+                    static_cast<double>(TimeUtils::GetTimeMilliSeconds()) / 1000);
+    game->Tap("UIDailyGift", "@btn_gift_3");  // The second box.
+    game->Frames(2 * kSecond);
+    const std::string tomorrow = "DailyGift_Key_" + TimeUtils::GetNowDayKey();
+    ASSERT_NE(today, tomorrow);
+    EXPECT_EQ(game->IsVisible("UIDailyGift", "@txt_award"), tap.opens);
+    if (tap.opens) Expect("0," + game->Text("UIDailyGift", "@txt_award"));
+    game->Tap("UIDailyGift", "@btn_close");
+    game->UntilHidden("UIDailyGift");
+    EXPECT_EQ(Held(), expected);
+    EXPECT_EQ(game->Pref(today),
+              Prefs::Value(fmt::format(R"({{"gameCnt":1,"selectGiftId":{}}})", tap.opens ? 2 : 0)));
+
+    game->Frames(4 * kSecond);  // The coins fly past the gift button.
+    EXPECT_FALSE(IsOffered());
+    EarnAndOpen();
+    Expect(OpenBox("@btn_gift_1"));
+    game->Tap("UIDailyGift", "@img_get");
+    EXPECT_EQ(Held(), expected);
+    EXPECT_EQ(game->Pref(tomorrow), Prefs::Value(R"({"gameCnt":1,"selectGiftId":1})"));
+    game->MoveClock(kDay);
+    game->Frames(4 * kSecond);
+  }
 }
 
 TEST_F(DailyGiftTest, AnOpeningBoxIgnoresTapsAndTheBackKeyWaitsForIt) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/config/DataConfig.h"
+#include "app/utils/TimeUtils.h"
 #include "engine/GameConfigManager.h"
 #include "framework/resources/ResManager.h"
 #include "home/lucky/SurpriseLuckyManager.h"
@@ -109,6 +110,41 @@ TEST_F(GameEndTest, TheWheelHoldsPlayUntilItsDialogIsUp) {
   game->Frames(2);
   EXPECT_EQ(game->Game().state, GameState::InGame);
   EXPECT_TRUE(game->IsVisible(screen, "@btn_lucky"));
+}
+
+// The wheel's window belongs to the day on which it opened, and so does its spin: the next day has its own.
+TEST_F(GameEndTest, AWheelWonBeforeMidnightAndSpunAfterItLeavesTheNextDayItsOwn) {
+  SurpriseLuckyManager& wheel = SurpriseLuckyManager::Instance();
+  WaitForAds(VideoAwardLevel::High);
+  Enter(Staged({".#######", "", "#"}, {kDot, kDot}));
+  wheel.surpriseBlock = Block{0, 3};
+  game->MoveClock(static_cast<double>(TimeUtils::GetTorrowTime() - 30) -
+                  static_cast<double>(TimeUtils::GetTimeMilliSeconds()) / 1000);
+  const std::string triggerDay = "SurpriseLucky_Key_" + TimeUtils::GetNowDayKey();
+  game->Drop(0, {0, 0});
+  game->Until("UISurpriseLucky");
+  game->Frames(kSecond);
+  game->Tap("UISurpriseLucky", "@btn_close");
+  game->UntilHidden("UISurpriseLucky");
+
+  game->MoveClock(60);
+  game->Frames(kSecond);
+  const std::string nextDay = "SurpriseLucky_Key_" + TimeUtils::GetNowDayKey();
+  ASSERT_NE(triggerDay, nextDay);
+  game->Tap(screen, "@btn_lucky");
+  game->Until("UISurpriseLucky");
+  game->Frames(kSecond);
+  game->Tap("UISurpriseLucky", "@img_video");
+  WatchAd();
+  game->Until("UIAward");
+  EXPECT_FALSE(wheel.ExistLuckyTime());
+  EXPECT_EQ(game->Pref(triggerDay), Prefs::Value(R"({"canLucky":false,"endTime":0})"));
+
+  WaitForAds(VideoAwardLevel::High);
+  wheel.GameStart();
+  for (int step = 0; step < 20; ++step) wheel.AddStep();
+  EXPECT_TRUE(wheel.CanTrigger());
+  EXPECT_EQ(game->Pref(nextDay), Prefs::Value(R"({"canLucky":true,"endTime":0})"));
 }
 
 TEST_F(GameEndTest, AWheelCollectedByTheLastMoveWaitsForTheRevive) {

@@ -173,6 +173,25 @@ TEST_F(HomeTest, APageGoesWithHomeWhenTheTreeTipLeadsAway) {
   EXPECT_FALSE(game->IsShown("UITask"));
 }
 
+// The offer follows a store page that the player leaves for another page of home, not one that goes because
+// home itself does.
+TEST_F(HomeTest, FreeGoldFollowsTheStoreToAnotherPageButNotAwayFromHome) {
+  Open("UIBottomMenu", "@btn_shop", "UIStore");
+  Open("UIBottomMenu", "@btn_task", "UIFreeGold");
+  EXPECT_TRUE(game->IsShown("UITask"));
+  EXPECT_FALSE(game->IsShown("UIStore"));
+  Close("UIFreeGold");
+
+  Open("UIBottomMenu", "@btn_shop", "UIStore");
+  PlayerInfoManager::Instance().SetOpenWeek(true);
+  TreeManager::Instance().ResetData();
+  Settle("UITreeTip");
+  Open("UITreeTip", "@img_play", "UITree");
+  game->Frames(2 * kSecond);
+  EXPECT_FALSE(game->IsShown("UIStore"));
+  EXPECT_FALSE(game->IsShown("UIFreeGold"));
+}
+
 TEST_F(HomeTest, FreeGoldPaysTheTablesAmountOnceAndOnlyForAWholeAd) {
   const int offer = StringExtension::GetSecondId(ConfigManager::Instance().GetStoreConfById(1)->award);
   const int before = Gold();

@@ -75,7 +75,7 @@ Ledger::Account Ledger::ReadAccount() {
   return account;
 }
 
-Ledger::Marks Ledger::ReadMarks() {
+Ledger::Marks Ledger::ReadMarks(const std::set<std::string>& days) {
   const ConfigManager& config = ConfigManager::Instance();
   Marks marks;
   for (int level = Stored<LevelInfo>(KeyConfig::LevelAward_Key).level - 1; level > 0; --level) {
@@ -104,8 +104,11 @@ Ledger::Marks Ledger::ReadMarks() {
     marks.draws.insert(fmt::format("spin {} {}", today, spin));
   if (Stored<DailyGiftInfo>(todays(KeyConfig::DailyGift_Key)).selectGiftId > 0)
     marks.draws.insert("gift " + today);
-  const auto surprise = Stored<SurpriseLuckyInfo>(todays(KeyConfig::SurpriseLucky_Key));
-  if (!surprise.canLucky && surprise.endTime == 0) marks.draws.insert("surprise " + today);
+  // A spin belongs to the day on which its window opened, which may be any day that the game has seen.
+  for (const std::string& day : days) {
+    const auto surprise = Stored<SurpriseLuckyInfo>(fmt::format("{}_{}", KeyConfig::SurpriseLucky_Key, day));
+    if (!surprise.canLucky && surprise.endTime == 0) marks.draws.insert("surprise " + day);
+  }
   return marks;
 }
 
@@ -133,7 +136,8 @@ void Ledger::Audit(Session& session) {
   if (_account && texts == _texts) return;
   _texts = std::move(texts);
 
-  Marks marks = ReadMarks();
+  _days.insert(TimeUtils::GetNowDayKey());
+  Marks marks = ReadMarks(_days);
   const Account now = ReadAccount();
   const std::optional<Account> before = std::exchange(_account, now);
   // Another day may be one that has been played before, with marks that are not new.

@@ -37,12 +37,13 @@ class Ledger {
     int owedLevel = 0;
     std::set<std::string> draws;  // Chances that are used up, whose award is drawn.
   };
-  static Marks ReadMarks();
+  static Marks ReadMarks(const std::set<std::string>& days);
   std::vector<std::string> NewAwards(const Marks& marks) const;
 
   std::string _texts;
   std::optional<Account> _account;
   Marks _marks;
+  std::set<std::string> _days;  // Each day key of a frame that was audited.
   bool _wasShopping = false;
 };
 

@@ -114,8 +114,14 @@ void UIDailyGift::StopIdleLoops() {
   for (const Box& box : _boxes) box.group->KillTweens();
 }
 
+// The box is the gift of the day on which it is tapped, even when it is still opening at midnight, and a
+// dialog left open past midnight offers nothing that the new day has not earned.
 Task<> UIDailyGift::OpenBox(int selectId) {
-  if (_isOpen || !DailyGiftManager::Instance().CanGetAward()) co_return;
+  if (_isOpen) co_return;
+  DailyGiftManager& gift = DailyGiftManager::Instance();
+  gift.CheckExpired();
+  if (!gift.CanGetAward()) co_return;
+  ClaimAward(selectId);
   _isPlay = true;
   _isOpen = true;
   txt_tip->SetActive(false);
@@ -139,15 +145,18 @@ Task<> UIDailyGift::OpenBox(int selectId) {
   chosen.lid->Rotate(kLidTilt, kLidSlide);
   co_await Delay(kLidSlide);
 
-  RevealAward(selectId);
+  RevealAward();
   _isPlay = false;
 }
 
-void UIDailyGift::RevealAward(int selectId) {
+// Uses up the gift and notes its gold as owed in the same frame; the gold is paid as the dialog is left.
+void UIDailyGift::ClaimAward(int selectId) {
   const std::string award = DailyGiftManager::Instance().ReqGetAward(selectId);
   _awardCnt = StringExtension::GetAwardItems(award).at(0).awardCnt;
   UnpaidAward::Note(UnpaidAward::Source::DailyGift, fmt::format("{},{}", PropId::GoldId, _awardCnt));
+}
 
+void UIDailyGift::RevealAward() {
   txt_award->SetNumber(_awardCnt);
   go_award->SetActive(true);
   go_award->MoveLocalY(kAwardTo, kAwardRise).From(kAwardFrom);

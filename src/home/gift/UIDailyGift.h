@@ -35,7 +35,8 @@ class UIDailyGift : public UIBase {
 
   void StopIdleLoops();
   Task<> OpenBox(int selectId);
-  void RevealAward(int selectId);
+  void ClaimAward(int selectId);
+  void RevealAward();
   void OnBtnClose();
   void OnBtnVideo();
   Task<> CloseWhenOpened();

@@ -57,14 +57,13 @@ bool SurpriseLuckyManager::ExistLuckyTime() const {
   return _info->endTime >= TimeUtils::GetTimeSeconds();
 }
 
-bool SurpriseLuckyManager::CanLucky() {
-  if (!VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low)) return false;
-  CheckExpired();
-  return true;
+bool SurpriseLuckyManager::CanLucky() const {
+  return VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low);
 }
 
+// No day check: the held record is that of the trigger, whose window this closes, even when midnight has
+// passed since. Taking the new day here would spend that day's wheel on this one's spin.
 int SurpriseLuckyManager::Lucky() {
-  CheckExpired();
   *_info = {.canLucky = false, .endTime = 0};
   DealLuckyChange();
   const ConfigManager& config = ConfigManager::Instance();

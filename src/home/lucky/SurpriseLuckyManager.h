@@ -38,8 +38,8 @@ class SurpriseLuckyManager : public BaseInstance<SurpriseLuckyManager> {
   bool ExistLuckyTime() const;
 
   // An ad is ready to pay for the spin.
-  bool CanLucky();
-  // Closes the window and gives the id of the segment drawn.
+  bool CanLucky() const;
+  // Closes the window of the day on which it was opened, and gives the id of the segment drawn.
   int Lucky();
   // Grants that segment's award and shows it.
   void GetLuckyAwardStr(int id);

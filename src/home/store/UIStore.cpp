@@ -68,6 +68,7 @@ void UIStore::OnShow() {
   const UIManager& ui = UIManager::Instance();
   if (!ui.IsViewShow<UIBottomMenu>()) {
     OnHideSelf();
+    OfferFreeGold();
     return;
   }
   // Opened by another screen, the page must still be one that the home tab leads away from.
@@ -80,8 +81,10 @@ void UIStore::OnShow() {
   MoveIn();
 }
 
+// Left for another page of home, the page offers free gold once more. When home itself goes, the menu takes
+// its pages along, and the offer would cover wherever the player went.
 void UIStore::OnHide() {
-  OfferFreeGold();
+  if (UIManager::Instance().IsViewShow<UIBottomMenu>()) OfferFreeGold();
 }
 
 void UIStore::Back() {

@@ -25,8 +25,8 @@ class UIStoreItem : public CompBase {
 
 using ScrollerStore = ListSource<UIStoreItem>;
 
-// The store tab's page. It offers free gold once more as it goes; asked for while there is no bottom menu,
-// it goes at once, so that only this offer appears.
+// The store tab's page. It offers free gold once more as the player leaves it for another page of home; asked
+// for while there is no bottom menu, it goes at once, so that only this offer appears.
 class UIStore : public UIBase {
  public:
   UIStore();
