@@ -1,14 +1,24 @@
+#include <fmt/core.h>
+
 #include "support/BoardTest.h"
 
 namespace tavinore {
 namespace {
 
-// The freeze as the player meets it.
+// The freeze as the player meets it: when it starts, and what the groups look like during it.
 class FreezeTest : public BoardTest {
  protected:
   void Resume() {
     game->Show(screen);
     game->Frames(kSecond / 2);
+  }
+
+  // The look of the group in that slot, by the sprite of its first cell.
+  bool LooksGrey(int slot) const {
+    const int id = game->Game().data.GroupInSlot(slot)->id;
+    const std::string cell = fmt::format("slot{}/NewBlock_{}/blocks/#0/@img_item", slot, id);
+    return game->Find(screen, cell).sprite ==
+           fmt::format("Assets/AssetPackage/Game/Game/Image/fangkuai{}.png", BlockColor::Gray);
   }
 };
 
@@ -47,6 +57,18 @@ TEST_F(FreezeTest, ADropWhoseEnergyWasOnItsWayStartsItsFreezeAlthoughTheGameWasL
   Resume();
   EXPECT_TRUE(game->Game().data.inFreeze);
   EXPECT_EQ(game->Game().data.remainFreezeCnt, staged.maxRemainFreezeCnt);
+}
+
+TEST_F(FreezeTest, AGroupThatMayBeDroppedOverBlocksIsNotGrey) {
+  Enter(Frozen(Staged(Crowded(), {kBigSquare, kDot, kDot}), 1));
+  EXPECT_FALSE(LooksGrey(0));
+
+  // The freeze's last turn. Afterwards only empty cells take blocks again.
+  game->Drop(1, {0, 0});
+  Rest();
+  ASSERT_FALSE(game->Game().data.inFreeze);
+  EXPECT_TRUE(LooksGrey(0));
+  EXPECT_FALSE(LooksGrey(2));
 }
 
 }  // namespace
