@@ -174,6 +174,9 @@ TEST_F(GameAlgorithmTest, PreviewsAndClearsAgreeWithThePlainRules) {
 
 TEST_F(GameAlgorithmTest, OnlyAFreezeLetsADropCoverFilledCellsAndTheTextBringsThemBack) {
   const BlockList group{.blocks = {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, .color = BlockColor::Blue};
+  SetBoard(~CellMask{0});
+  EXPECT_FALSE(Board().CanDown(Shape(group.blocks), false));
+  EXPECT_TRUE(Board().CanDown(Shape(group.blocks), true));
   SetBoard(MaskOf({0, 2}));
   EXPECT_FALSE(Board().Down(group, false));
   EXPECT_THAT(Board().MapToString(), testing::StartsWith("2,2,5,0,"));

@@ -2,6 +2,9 @@
 
 #include "app/flow/SceneManager.h"
 #include "app/profile/PlayerInfoManager.h"
+#include "platform/sdk/local/LocalAds.h"
+#include "services/ads/VideoManager.h"
+#include "services/props/PropManager.h"
 #include "support/RulesTest.h"
 #include "tree/game/TreeGameConfigManager.h"
 
@@ -175,6 +178,29 @@ TEST_F(GameLogicTest, TheEndCountsWhatIsOwedButAGameGivenUpIsNotCounted) {
   EXPECT_EQ(player.GetGameCnt(), 1);
   EXPECT_EQ(Ladder().GetInfo().maxScore, 3000);
   EXPECT_THAT(Logic().Props().All(), IsEmpty());
+}
+
+TEST_F(GameLogicTest, AReviveIsOfferedForACardWithoutAnAdAndForAnAdOnlyOnline) {
+  const int limit = Logic().Config().Tuning().Revive_MaxCnt;
+  const auto offered = [](int cards, int revives) {
+    PropManager::Instance().ResetData();
+    PropManager::Instance().AddPropCnt(PropId::BooomPropId, cards);
+    Data().reviveCnt = revives;
+    return Logic().CanShowVideoAd();
+  };
+  game->WaitUntil([] { return VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low); }, 3600);
+  for (const std::string_view stage : {"online with an ad", "offline", "online without an ad"}) {
+    SCOPED_TRACE(stage);
+    if (stage == "offline") game->SetNetwork(false);
+    if (stage == "online without an ad") {
+      game->SetNetwork(true);
+      LocalAds::SetMode(LocalAds::Mode::None);
+      ASSERT_FALSE(VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low));
+    }
+    EXPECT_EQ(offered(0, 0), stage == "online with an ad");
+    EXPECT_TRUE(offered(1, limit - 1));
+    EXPECT_FALSE(offered(1, limit));
+  }
 }
 
 TEST_F(GameLogicTest, TheDaysFirstGameAndTheOneAfterARunOfDecentGamesAreEased) {

@@ -5,6 +5,7 @@
 #include "engine/GameConfigManager.h"
 #include "framework/resources/ResManager.h"
 #include "home/lucky/SurpriseLuckyManager.h"
+#include "platform/sdk/local/LocalAds.h"
 #include "services/props/PropManager.h"
 #include "support/BoardTest.h"
 
@@ -81,6 +82,31 @@ TEST_F(GameEndTest, AnAdLongerThanTheCountdownStillRevives) {
   EXPECT_EQ(BlockCount(), blocks - 20);
   game->Drop(0, {2, 2});
   EXPECT_EQ(game->Game().data.nowScore, 9);
+}
+
+TEST_F(GameEndTest, ACardRevivesWithoutTheNetworkOrAnAd) {
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "without an ad");
+    game->SetNetwork(!offline);
+    if (!offline) LocalAds::SetMode(LocalAds::Mode::None);
+    PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
+    Enter(Staged(Crowded(), {kBigSquare}));
+    const int blocks = BlockCount();
+    AcceptRevive();
+    game->UntilHidden("UIGameDie");
+    EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
+    EXPECT_EQ(Stored().reviveCnt, 1);
+    EXPECT_EQ(Stored().videoCnt, 0);
+    Rest();
+    EXPECT_EQ(game->Game().state, GameState::InGame);
+    EXPECT_EQ(BlockCount(), blocks - 20);
+    Leave();
+
+    Enter(Staged(Crowded(), {kBigSquare}));
+    EXPECT_EQ(game->Game().state, GameState::Wait_Start) << "Without a card nothing is offered.";
+    game->Until("UIGameResult");
+    Restart();
+  }
 }
 
 TEST_F(GameEndTest, NoReviveIsOfferedBeyondTheLimit) {

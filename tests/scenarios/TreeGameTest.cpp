@@ -3,6 +3,8 @@
 #include "app/flow/SceneManager.h"
 #include "app/utils/StringUtils.h"
 #include "home/lucky/SurpriseLuckyManager.h"
+#include "platform/sdk/local/LocalAds.h"
+#include "services/props/PropManager.h"
 #include "support/TreeEventTest.h"
 #include "tree/game/TreeCardManager.h"
 #include "tree/game/TreeGameConfigManager.h"
@@ -143,6 +145,33 @@ TEST_F(TreeGameTest, ACardEarnedByTheLastMoveIsOfferedBeforeTheGameEnds) {
   EXPECT_EQ(game->Game().state, GameState::InGame);
   EXPECT_EQ(game->Game().data.reviveCnt, 0);
   EXPECT_EQ(PropsShown(), 1) << "Its marker was reached during the blast.";
+}
+
+TEST_F(TreeGameTest, ARevivalCardRevivesWithoutTheNetworkOrAnAd) {
+  PropManager::Instance().ResetData();
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "without an ad");
+    game->SetNetwork(!offline);
+    if (!offline) LocalAds::SetMode(LocalAds::Mode::None);
+    Enter(Staged(Crowded(), {kBigSquare}));
+    EXPECT_EQ(game->Game().state, GameState::Wait_Start) << "Without a card nothing is offered.";
+    game->Until("UITreeGameResult");
+    game->Frames(kSecond);
+    game->Back();
+    game->UntilHidden(screen);
+
+    PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
+    Enter(Staged(Crowded(), {kBigSquare}));
+    AcceptRevive();
+    game->UntilHidden("UIGameDie");
+    EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
+    EXPECT_EQ(Stored().reviveCnt, 1);
+    EXPECT_EQ(Stored().videoCnt, 0);
+    game->WaitUntil([this] { return game->Game().state == GameState::InGame; });
+    game->Drop(0, {2, 2});
+    EXPECT_EQ(game->Game().data.nowScore, 9);
+    Leave();
+  }
 }
 
 TEST_F(TreeGameTest, ACardThatMakesNoRoomLetsTheGameEnd) {

@@ -37,6 +37,10 @@ class GameAlgorithm : public BaseInstance<GameAlgorithm> {
 
   // In a freeze any cell of the board takes a block, and is written as frozen.
   bool CanDown(Block cell, bool freeze) const;
+  // Whether the shape can be dropped somewhere: in a freeze, wherever it lies on the board.
+  bool CanDown(const Shape& shape, bool freeze) const {
+    return shape.FittingOrigins(freeze ? 0 : _filled) != 0;
+  }
   bool Down(Block cell, int color, bool freeze);
   // Stops at the first cell that fails; those before it stay written.
   bool Down(const BlockList& blockList, bool freeze);

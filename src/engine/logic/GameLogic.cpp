@@ -9,6 +9,7 @@
 #include "home/lucky/SurpriseLuckyManager.h"
 #include "services/ThirdManager.h"
 #include "services/ads/VideoManager.h"
+#include "services/props/PropManager.h"
 
 namespace tavinore {
 namespace {
@@ -250,8 +251,11 @@ std::optional<Block> GameLogic::GetRandomExistBlock() const {
 }
 
 bool GameLogic::CanShowVideoAd() const {
-  return ThirdManager::Instance().CheckSocket() && _gameData.reviveCnt < _config.Tuning().Revive_MaxCnt &&
-         VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low);
+  if (_gameData.reviveCnt >= _config.Tuning().Revive_MaxCnt) return false;
+  // A revive card pays without an ad; otherwise the popup's button needs one.
+  return PropManager::Instance().GetPropCnt(PropId::BooomPropId) > 0 ||
+         (ThirdManager::Instance().CheckSocket() &&
+          VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low));
 }
 
 void GameLogic::CountRevive(bool paidByVideo) {

@@ -59,7 +59,7 @@ void DraggableGroup::EnableTouch(bool enable) {
 }
 
 bool DraggableGroup::CheckCanDown() const {
-  return GameAlgorithm::Instance().Algorithm_CanDown(_shape);
+  return GameAlgorithm::Instance().CanDown(_shape, _game.InFreeze());
 }
 
 void DraggableGroup::ShowVisible() {

@@ -43,7 +43,7 @@ class DraggableGroup {
   bool IsDragged() const { return _drag; }
 
   void EnableTouch(bool enable);
-  // Paints it in its colour, or grey when it fits nowhere.
+  // Paints it in its colour, or grey when it can be dropped nowhere.
   void ShowVisible();
   void UpdateAlpha(float alpha);
   void ShowShadow(bool show) { _shadowRoot->SetActive(show); }
@@ -69,6 +69,7 @@ class DraggableGroup {
   void Release(std::vector<Block> cells);
   void Return();
   void SetFlight(Vec2 offset, float scale);
+  // Under the rules in force: in a freeze it may cover other blocks.
   bool CheckCanDown() const;
   // The hint: the cells of the one place where the group fits; none when there are more.
   std::vector<Block> ComputerTipDownPos() const;

@@ -80,7 +80,13 @@ Task<> MoveSequence::OnClear(LineClear clear, int color, Vec2 position) {
 
 void MoveSequence::Settle() {
   Parts().freeze.DoFreezeStep();
-  for (const Drop& drop : std::exchange(_inProgress, {})) {
+  const std::list<Drop> unfinished = std::exchange(_inProgress, {});
+  // A drop made outside a freeze ends by starting one when its energy has filled the bar.
+  if (std::ranges::any_of(unfinished, [](const Drop& drop) { return !drop.inFreeze; })) {
+    Logic().PayEnergy(Logic().OwedEnergy());
+    if (!Data().inFreeze && Logic().IsBarFull()) Logic().StartFreeze();
+  }
+  for (const Drop& drop : unfinished) {
     if (!drop.copyProps.empty()) Parts().slots.FillAround(drop.group);
   }
 }
@@ -93,7 +99,6 @@ Task<> MoveSequence::FinishInterrupted() {
     const auto isFrozen = [&board](Block cell) { return board.CheckColor(cell, BlockColor::Freeze); };
     parts.freeze.ResultFreezeScore(std::ranges::any_of(full, isFrozen));
   }
-  if (Logic().IsBarFull()) parts.freeze.CheckFreeze(true);
   parts.slots.CheckCreateNewBlock();
   parts.slots.CheckBlockVisible();
   co_await parts.gameOver.CheckDie(false);
