@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/config/MusicConfig.h"
+#include "engine/view/BlockGameConfig.h"
 #include "play/board/BoardParts.h"
 #include "support/TreeEventTest.h"
 
@@ -62,6 +63,27 @@ TYPED_TEST(DangerWarningTest, OneWarningPlaysWhereverTheGroupIsCarriedAndNoneOnc
     this->game->Frames(TestFixture::kSecond);
     EXPECT_EQ(this->WarningsPlaying(), 0) << "after " << ending;
   }
+}
+
+TYPED_TEST(DangerWarningTest, TheRefreshButtonStaysInDangerWhileTheMoveBeforeEnds) {
+  typename TestFixture::Picture picture = TestFixture::Crowded();
+  picture[0] = "#######.";
+  this->Enter(TestFixture::Staged(picture, {TestFixture::kDot, TestFixture::kDot, TestFixture::kBigSquare}));
+  // The first dot clears the top row, and the second is aimed while the clear is still being praised.
+  this->game->Drop(0, {0, 7});
+  const Vec2 finger = this->game->Carry(1, {1, 1});
+  const auto refreshLook = [this] {
+    return this->game->Find(this->screen, "@img_refresh").sprite.value_or("");
+  };
+  const std::string danger(BlockGameConfig::GameDieRefreshBtnSprite_Up);
+  EXPECT_EQ(refreshLook(), danger);
+  this->game->Frames(3 * TestFixture::kSecond);
+  EXPECT_EQ(refreshLook(), danger) << "once the move before has ended";
+  const BoardView& board = BoardScreen::Shown()->Parts().board;
+  this->game->Move(finger + Scene::WorldToScreen(board.GetMapItemPos({2, 2})) -
+                   Scene::WorldToScreen(board.GetMapItemPos({1, 1})));
+  EXPECT_EQ(refreshLook(), danger) << "on the next cell";
+  EXPECT_EQ(this->WarningsPlaying(), 1);
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ void DropPreview::ShowDieTime(bool show, bool moved) {
   const bool restart = show && (moved || !_danger);
   if (!show || restart) AudioManager::Instance().StopEffect(MusicConfig::Audio_WillDie);
   if (restart) AudioManager::Instance().PlayEffectSync(MusicConfig::Audio_WillDie, true, kWarningPitch);
+  // Whatever has redrawn the refresh button since the last preview, this one shows it in or out of danger.
+  Parts().refresh.UpdateRefreshBtn(show);
   if (std::exchange(_danger, show) == show) return;
   img_dieTime->SetActive(show);
   Parts().energy.ShowDanger(show);

@@ -22,11 +22,14 @@ void FreezeSequence::CheckFreeze(bool mayStart) {
     return;
   }
   if (!Data().inFreeze) {
-    if (mayStart && Logic().IsBarFull()) {
-      StartFreeze();
-    } else {
+    if (!mayStart || !Logic().IsBarFull()) {
       Parts().score.CheckMaxScore();
+      // No freeze look changes, so the refresh button keeps the one it has, which may be the danger warning's
+      // for the group that is being aimed meanwhile.
+      Parts().energy.UpdateEnergyLayer();
+      return;
     }
+    StartFreeze();
   }
   ShowRecord();
 }
