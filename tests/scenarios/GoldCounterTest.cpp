@@ -104,6 +104,15 @@ TEST_F(GoldCounterTest, TheDailyGift) {
   ClaimAndFollow(old, old + gift, [this] { game->Tap("UIDailyGift", "@img_get"); });
 }
 
+TEST_F(GoldCounterTest, ATreeChest) {
+  const int old = Gold();
+  AwardManager::Instance().AddTreeEndAward(2, "0,60;100002,1");
+  for (int frame = 0; frame < 5 * kSecond && !game->IsVisible("UIBoxAward", "@img_claim"); ++frame) {
+    ASSERT_NO_FATAL_FAILURE(ExpectUnchanged(old));
+  }
+  ClaimAndFollow(old, old + 60, [this] { game->Tap("UIBoxAward", "@img_claim"); });
+}
+
 // The level's award is granted as the bar starts to fill, seconds before its dialog opens.
 TEST_F(GoldCounterTest, ALevelAwardOnTheResultScreen) {
   const Task<> loading = SceneManager::Instance().LoadNormalGameInfo();
