@@ -24,6 +24,13 @@ struct AwardItem {
   bool operator==(const AwardItem&) const = default;
 };
 
+// How a gain of gold reaches the gold counters.
+enum class GoldShown {
+  AtOnce,
+  // An award's: its coins fly to the counters later, and the counters show it as they land.
+  WhenCoinsLand,
+};
+
 // The ids of an award list that are not collection items.
 struct PropId {
   static constexpr int GoldId = 0;

@@ -202,7 +202,7 @@ void UIHome::OnBtnTree() {
 }
 
 void UIHome::UpdateGold() {
-  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetShownGold());
 }
 
 void UIHome::OnUpdateLuckyInfo() {

@@ -3,11 +3,13 @@
 #include <set>
 
 #include "app/config/ConfigManager.h"
+#include "framework/ui/UIManager.h"
 #include "home/lucky/LuckyManager.h"
 #include "home/lucky/SurpriseLuckyManager.h"
 #include "home/task/TaskManager.h"
 #include "platform/sdk/local/LocalAds.h"
 #include "services/ads/VideoManager.h"
+#include "services/effects/UIEffect.h"
 #include "support/RewardTest.h"
 
 namespace tavinore {
@@ -79,6 +81,8 @@ TEST_F(LuckyWheelTest, SixSpinsPayWhatThePointerShowsThenTheExtraAwardAndTomorro
     Expect(award, doubled ? 2 : 1);
     EXPECT_EQ(Held(), expected);
     EXPECT_EQ(LitDots(), spin);
+    // The counter takes the prize in as its coins land.
+    game->WaitUntil([] { return !UIManager::Instance().GetUIScript<UIEffect>()->GoldAni(); });
     EXPECT_EQ(game->Text("UILucky", "@txt_gold"), std::to_string(expected[PropId::GoldId]));
     if (spin < LuckyManager::kSpinsPerDay) game->Frames(4 * kSecond);
   }

@@ -38,13 +38,21 @@ void PlayerInfoManager::InitPlayerInfo() {
 
 void PlayerInfoManager::ResetPlayerInfo() {
   _playerInfo = {.gold = kResetGold, .head = GetRandomHead()};
+  _goldToLand = 0;
   DealPlayerInfoChange();
 }
 
-void PlayerInfoManager::AddGold(int addGold) {
+void PlayerInfoManager::AddGold(int addGold, GoldShown shown) {
   _playerInfo.gold = SaturatingAdd(_playerInfo.gold, addGold);
+  if (shown == GoldShown::WhenCoinsLand) _goldToLand = SaturatingAdd(_goldToLand, addGold);
   DealPlayerInfoChange();
   GameManager::Instance().AddGold(addGold);
+}
+
+void PlayerInfoManager::LandGold(int gold) {
+  if (_goldToLand == 0) return;
+  _goldToLand -= std::min(_goldToLand, gold);
+  EventManager::Instance().DispatchEvent(Events::Update_PlayerInfo);
 }
 
 bool PlayerInfoManager::CostGold(int cost) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameTypes.h"
@@ -37,7 +38,11 @@ class PlayerInfoManager : public BaseInstance<PlayerInfoManager> {
   const PlayerInfo& GetPlayerInfo() const { return _playerInfo; }
 
   int GetGold() const { return _playerInfo.gold; }
-  void AddGold(int addGold);
+  // What every gold counter shows: the gold, less what is saved already but whose coins have not landed.
+  int GetShownGold() const { return _playerInfo.gold - std::min(_goldToLand, _playerInfo.gold); }
+  void AddGold(int addGold, GoldShown shown = GoldShown::AtOnce);
+  // The coins of that much gold have landed on the counters.
+  void LandGold(int gold);
   // False, and nothing changes, when there is too little.
   bool CostGold(int cost);
 
@@ -69,6 +74,7 @@ class PlayerInfoManager : public BaseInstance<PlayerInfoManager> {
   void SavePlayerInfo() const;
 
   PlayerInfo _playerInfo;
+  int _goldToLand = 0;  // Not saved: after a restart no coins are on their way.
 };
 
 }  // namespace tavinore

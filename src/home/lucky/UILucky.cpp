@@ -83,7 +83,7 @@ void UILucky::InitLayer() {
 }
 
 void UILucky::UpdateGold() {
-  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetShownGold());
 }
 
 void UILucky::UpdateProcess() {

@@ -127,7 +127,7 @@ void UIGameRank::UpdateTabs() {
 }
 
 void UIGameRank::OnUpdatePlayerInfo() {
-  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetShownGold());
 }
 
 void UIGameRank::LeaveFor(HomeType page) {

@@ -105,7 +105,7 @@ void UIStore::UpdateList() {
 }
 
 void UIStore::UpdateGold() {
-  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetShownGold());
 }
 
 void UIStore::MoveIn() {

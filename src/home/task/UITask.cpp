@@ -183,7 +183,7 @@ void UITask::UpdateRemainTime() {
 }
 
 void UITask::UpdatePlayerInfo() {
-  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetShownGold());
 }
 
 void UITask::LeaveFor(HomeType page) {

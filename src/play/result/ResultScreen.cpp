@@ -86,7 +86,7 @@ void ResultScreen::OnHide() {
 }
 
 void ResultScreen::UpdatePlayerInfo() {
-  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetShownGold());
   _ladder->RefreshCards();
 }
 

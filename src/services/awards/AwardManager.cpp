@@ -90,11 +90,11 @@ Task<> AwardManager::ShowBoxAward(int boxNumber, std::vector<AwardItem> awardIte
   co_await UntilShown(Enqueue<UIBoxAward>(fmt::format("bx{0}_show_1", boxNumber), std::move(awardItemList)));
 }
 
-void AwardManager::AddAward(const std::vector<AwardItem>& items, int mult) {
+void AwardManager::AddAward(const std::vector<AwardItem>& items, int mult, GoldShown shown) {
   for (const AwardItem& item : items) {
     const int count = SaturatingMultiply(mult, item.awardCnt);
     if (item.awardId == PropId::GoldId) {
-      PlayerInfoManager::Instance().AddGold(count);
+      PlayerInfoManager::Instance().AddGold(count, shown);
     } else {
       PropManager::Instance().AddPropCnt(item.awardId, count);
     }

@@ -34,7 +34,8 @@ class AwardManager : public BaseInstance<AwardManager> {
   // Waits until every award and chest asked for before this call has been shown and closed.
   Wait UntilClosed() const;
 
-  void AddAward(const std::vector<AwardItem>& items, int mult);
+  // The gold is shown by the coins that the award's screen, or its caller, sends flying (ShowGoldAni).
+  void AddAward(const std::vector<AwardItem>& items, int mult, GoldShown shown = GoldShown::WhenCoinsLand);
 
   // A tree stage's award, whose first pair is a collection item. Get_Collect_Award then asks for its chest.
   void AddCollectAward(std::string_view award);

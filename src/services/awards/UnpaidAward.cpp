@@ -61,7 +61,8 @@ void PayAll() {
   const std::vector<AwardItem> items = Items(Load());
   if (items.empty()) return;
   Save({});
-  AwardManager::Instance().AddAward(items, 1);
+  // At start-up, with no coins to fly.
+  AwardManager::Instance().AddAward(items, 1, GoldShown::AtOnce);
 }
 
 }  // namespace tavinore::UnpaidAward

@@ -1,5 +1,7 @@
 #include "services/effects/UIEffect.h"
 
+#include <algorithm>
+
 #include "app/GameEvents.h"
 #include "app/config/CommonConfig.h"
 #include "app/config/MusicConfig.h"
@@ -64,10 +66,11 @@ Task<> UIEffect::OnShowTips(std::string tips) {
 }
 
 Task<> UIEffect::OnShowGoldAni(int add) {
-  const int now = PlayerInfoManager::Instance().GetGold();
+  PlayerInfoManager& player = PlayerInfoManager::Instance();
   const Ref<Node> effect = ResManager::Instance().Spawn(UIEffectConfig::GoldItem, go_effect);
   const Ref<Text> amount = effect->Find<Text>("@txt_gold");
-  txt_gold->SetNumber(now - add);
+  // Gold that was shown at once is in the total already; an award's waits for these coins.
+  txt_gold->SetNumber(std::min(player.GetShownGold(), player.GetGold() - add));
   amount->SetNumber(add);
   amount->SetActive(true);
   FlyCoins(effect->Find("golds"));
@@ -76,7 +79,8 @@ Task<> UIEffect::OnShowGoldAni(int add) {
   co_await Delay(kAmountShown);
   amount->SetActive(false);
   co_await Delay(kUntilNewTotal);
-  txt_gold->SetNumber(now);
+  player.LandGold(add);
+  txt_gold->SetNumber(player.GetShownGold());
   co_await Delay(kNewTotalShown);
 
   PoolManager::Instance().PushObject(UIEffectConfig::GoldItem, effect);

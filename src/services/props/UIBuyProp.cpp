@@ -94,7 +94,7 @@ void UIBuyProp::RefreshText() {
 }
 
 void UIBuyProp::UpdateGold() {
-  txt_gold->SetNumber(PlayerInfoManager::Instance().GetGold());
+  txt_gold->SetNumber(PlayerInfoManager::Instance().GetShownGold());
 }
 
 void UIBuyProp::OnBtnExchange() {
