@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <map>
+#include <string>
+
 #include "support/BoardTest.h"
 
 namespace tavinore {
@@ -57,6 +60,32 @@ TEST_F(FreezeTest, ADropWhoseEnergyWasOnItsWayStartsItsFreezeAlthoughTheGameWasL
   Resume();
   EXPECT_TRUE(game->Game().data.inFreeze);
   EXPECT_EQ(game->Game().data.remainFreezeCnt, staged.maxRemainFreezeCnt);
+}
+
+TEST_F(FreezeTest, AKillInAnyFrameOfAFreezeStartingDropResumesInThatFreeze) {
+  // One drop fills the bar by its own energy and clears two lines; the other by an energy prop.
+  GameData byItsOwn = Staged({"#######", "#######", "", "#"}, {kStandingPair, kDot, kDot});
+  byItsOwn.energy = byItsOwn.maxEnergy - 1;
+  GameData byAProp = Staged({"#######e", "#######", "", "#"}, {kStandingPair, kDot, kDot});
+  byAProp.energy = byAProp.maxEnergy - kPropEnergy;
+  for (const GameData& staged : {byItsOwn, byAProp}) {
+    Enter(staged);
+    game->Drop(0, {0, 7});
+    std::map<std::string, GameData> saves;
+    for (int frame = 0; frame < 4 * kSecond; ++frame, game->Frames(1))
+      saves[Json::ToJson(Stored())] = Stored();
+    ASSERT_TRUE(game->Game().data.inFreeze);
+    Leave();
+
+    for (const auto& [text, save] : saves) {
+      SCOPED_TRACE(text);
+      Enter(save);
+      Rest();
+      EXPECT_TRUE(game->Game().data.inFreeze);
+      EXPECT_EQ(game->Game().data.remainFreezeCnt, staged.maxRemainFreezeCnt);
+      Leave();
+    }
+  }
 }
 
 TEST_F(FreezeTest, AGroupThatMayBeDroppedOverBlocksIsNotGrey) {

@@ -64,6 +64,7 @@ void GameLogic::ClearGameData() {
   _props.Load({});
   _owedScore = 0;
   _owedEnergy = 0;
+  _freezeOwed = false;
 }
 
 void GameLogic::SaveGameData() {
@@ -75,13 +76,19 @@ void GameLogic::WriteRecord() {
   if (IsScripted()) return;
   _gameData.blocks = Board().MapToString();
   _gameData.blockPropList = _props.All();
-  if (_owedScore == 0 && _owedEnergy == 0) {
+  if (_owedScore == 0 && _owedEnergy == 0 && !_freezeOwed) {
     _store.SaveGameData(_gameData);
     return;
   }
+  // The game as the moves in progress will leave it, so that a kill loses none of it.
   GameData settled = _gameData;
   settled.nowScore = SaturatingAdd(settled.nowScore, _owedScore);
   settled.energy = SaturatingAdd(settled.energy, _owedEnergy);
+  if (_freezeOwed) {
+    // Without the extra turns that starting it may take, which are not spent before it starts.
+    settled.inFreeze = true;
+    settled.remainFreezeCnt = settled.maxRemainFreezeCnt;
+  }
   _store.SaveGameData(settled);
 }
 
@@ -137,7 +144,12 @@ std::optional<Drop> GameLogic::Place(const BlockList& group) {
     if (completesLines) drop.clear = ClearLines(drop.lines, false);
   }
   if (!drop.copyProps.empty()) AddBlock(group);
-  OweEnergy(BoardProps::SumOf(drop.energyProps));
+  const int propEnergy = BoardProps::SumOf(drop.energyProps);
+  // The end of this drop will start a freeze, which the record must hold from now on.
+  if (!inFreeze &&
+      std::int64_t{_gameData.energy} + _owedEnergy + propEnergy >= std::int64_t{_gameData.maxEnergy})
+    _freezeOwed = true;
+  OweEnergy(propEnergy);
   return drop;
 }
 
@@ -213,6 +225,7 @@ void GameLogic::Settle() {
 }
 
 bool GameLogic::StartFreeze() {
+  _freezeOwed = false;
   const int extraTurns = TakeExtraFreezeTurns();
   _gameData.inFreeze = true;
   _gameData.remainFreezeCnt = SaturatingAdd(_gameData.maxRemainFreezeCnt, extraTurns);

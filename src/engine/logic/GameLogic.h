@@ -139,6 +139,7 @@ class GameLogic {
   BoardProps _props;
   int _owedScore = 0;
   int _owedEnergy = 0;
+  bool _freezeOwed = false;  // A drop outside a freeze has filled the bar, and its end will start one.
   int _nowScore = 0;
   int _videoCnt = 0;
 };
