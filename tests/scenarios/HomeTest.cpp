@@ -192,6 +192,17 @@ TEST_F(HomeTest, FreeGoldFollowsTheStoreToAnotherPageButNotAwayFromHome) {
   EXPECT_FALSE(game->IsShown("UIFreeGold"));
 }
 
+TEST_F(HomeTest, FreeGoldDoesNotFollowAPlayerWhoLeavesHomeAtOnce) {
+  Open("UIBottomMenu", "@btn_shop", "UIStore");
+  game->Tap("UIBottomMenu", "@btn_home");
+  game->Until("UIHome");
+  game->Frames(60);
+  game->Tap("UIHome", "@btn_play");
+  game->Until("UIGame");
+  game->Frames(2 * kSecond);
+  EXPECT_FALSE(game->IsShown("UIFreeGold"));
+}
+
 TEST_F(HomeTest, FreeGoldPaysTheTablesAmountOnceAndOnlyForAWholeAd) {
   const int offer = StringExtension::GetSecondId(ConfigManager::Instance().GetStoreConfById(1)->award);
   const int before = Gold();

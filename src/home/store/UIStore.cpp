@@ -27,8 +27,11 @@ constexpr float kMoveInFrom = 800;
 
 constexpr Seconds kOfferDelay = 500ms;
 
-Task<> OfferFreeGold() {
+// Over home only, when the player has left the page for another of home's: one who leaves home meanwhile has
+// gone elsewhere.
+Task<> OfferFreeGold(bool overHome) {
   co_await Delay(kOfferDelay);
+  if (overHome && !UIManager::Instance().IsViewShow<UIBottomMenu>()) co_return;
   if (StoreConfig::FreeGoldOffer()) UIManager::Instance().ShowUI<UIFreeGold>();
 }
 
@@ -68,7 +71,7 @@ void UIStore::OnShow() {
   const UIManager& ui = UIManager::Instance();
   if (!ui.IsViewShow<UIBottomMenu>()) {
     OnHideSelf();
-    OfferFreeGold();
+    OfferFreeGold(false);
     return;
   }
   // Opened by another screen, the page must still be one that the home tab leads away from.
@@ -84,7 +87,7 @@ void UIStore::OnShow() {
 // Left for another page of home, the page offers free gold once more. When home itself goes, the menu takes
 // its pages along, and the offer would cover wherever the player went.
 void UIStore::OnHide() {
-  if (UIManager::Instance().IsViewShow<UIBottomMenu>()) OfferFreeGold();
+  if (UIManager::Instance().IsViewShow<UIBottomMenu>()) OfferFreeGold(true);
 }
 
 void UIStore::Back() {
