@@ -109,6 +109,17 @@ TEST_F(OnlineServicesTest, TheLocalServiceGivesTheProfileNoNameAndItsRowsShowThe
   expectRows("Zoë");
 }
 
+TEST_F(OnlineServicesTest, TheRankingsOwnRowTakesTheDefaultNameOfANewLanguage) {
+  FinishStartUp();
+  Await(Service().ReportScore(300));
+  game->Show("UIGameRank");
+  game->Frames(30);
+  EXPECT_EQ(game->Text("UIGameRank", "@txt_selfName"), "Player");
+  LanguageManager::Instance().SetLanguageId(Language::ZhCN);
+  game->Frames(1);
+  EXPECT_EQ(game->Text("UIGameRank", "@txt_selfName"), "玩家");
+}
+
 TEST_F(OnlineServicesTest, AFullLeaderboardKeepsTodaysLowScoreAndItsScreenPages) {
   FinishStartUp();
   for (int i = 1; i <= ScoreBook::kKeptPerSpan + 5; ++i) Service().ReportScore(100 * i);

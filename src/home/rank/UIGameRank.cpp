@@ -83,6 +83,7 @@ void UIGameRank::RefreshText() {
   txt_rank->SetText(Localized(CommonText::kRank));
   txt_empty->SetText(Localized(kEmptyText));
   for (const Tab& tab : _tabs) tab.label->SetText(Localized(tab.textId));
+  ShowSelfName();
 }
 
 void UIGameRank::OpenPage(LeaderboardTimeSpan span) {
@@ -109,10 +110,15 @@ Task<> UIGameRank::LoadPage() {
 Task<> UIGameRank::ShowSelf(LeaderboardScore own) {
   txt_selfScore->SetNumber(own.value);
   txt_selfRank->SetNumber(own.rank);
-  txt_selfName->SetText(GameRankConfig::ShortName(PlayerInfoManager::Instance().GetShownName()));
+  ShowSelfName();
   go_self->SetActive(true);
   const std::optional<UserProfile> profile = co_await GameServiceManager::Instance().LoadUserSelf();
   if (profile && !profile->image.empty()) rawimg_selfHead->SetSprite(profile->image);
+}
+
+// A player who has not named themselves is shown by the default name of the present language.
+void UIGameRank::ShowSelfName() {
+  txt_selfName->SetText(GameRankConfig::ShortName(PlayerInfoManager::Instance().GetShownName()));
 }
 
 void UIGameRank::UpdateTabs() {

@@ -39,6 +39,7 @@ class UIGameRank : public UIBase {
   void OpenPage(LeaderboardTimeSpan span);
   Task<> LoadPage();
   Task<> ShowSelf(LeaderboardScore own);
+  void ShowSelfName();
   void UpdateTabs();
   void OnUpdatePlayerInfo();
   void LeaveFor(HomeType page);
