@@ -157,6 +157,9 @@ TEST_F(GameEndTest, AWheelWonBeforeMidnightAndSpunAfterItLeavesTheNextDayItsOwn)
   game->Frames(kSecond);
   const std::string nextDay = "SurpriseLucky_Key_" + TimeUtils::GetNowDayKey();
   ASSERT_NE(triggerDay, nextDay);
+  // As the first move of another game would, while the window is still open.
+  wheel.CanTrigger();
+  game->Frames(kSecond);
   game->Tap(screen, "@btn_lucky");
   game->Until("UISurpriseLucky");
   game->Frames(kSecond);

@@ -23,8 +23,10 @@ void CheckInfo(const SurpriseLuckyInfo& info) {
 SurpriseLuckyManager::SurpriseLuckyManager()
     : _info(KeyConfig::SurpriseLucky_Key, "SaveSurpriseLuckyInfo:", CheckInfo) {}
 
+// A window opened before midnight keeps the record of its day until it closes, so that its spin is charged
+// to that day and the next day's wheel stays whole.
 void SurpriseLuckyManager::CheckExpired() {
-  if (_info.TakeNewDay()) DealLuckyChange();
+  if (!ExistLuckyTime() && _info.TakeNewDay()) DealLuckyChange();
 }
 
 void SurpriseLuckyManager::ResetLuckyInfo() {
