@@ -43,8 +43,11 @@ void PlayerInfoManager::ResetPlayerInfo() {
 }
 
 void PlayerInfoManager::AddGold(int addGold, GoldShown shown) {
+  const int before = _playerInfo.gold;
   _playerInfo.gold = SaturatingAdd(_playerInfo.gold, addGold);
-  if (shown == GoldShown::WhenCoinsLand) _goldToLand = SaturatingAdd(_goldToLand, addGold);
+  // Only what the gold rose by, which at the top is less than the award.
+  if (shown == GoldShown::WhenCoinsLand)
+    _goldToLand = SaturatingAdd(_goldToLand, std::max(0, _playerInfo.gold - before));
   DealPlayerInfoChange();
   GameManager::Instance().AddGold(addGold);
 }

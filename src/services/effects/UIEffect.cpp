@@ -1,6 +1,7 @@
 #include "services/effects/UIEffect.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/GameEvents.h"
 #include "app/config/CommonConfig.h"
@@ -54,6 +55,8 @@ void UIEffect::InitFindChildren() {
 void UIEffect::OnShow() {
   ListenWhileShown(Events::Show_Tips, [this](const std::string& tips) { OnShowTips(tips); });
   ListenWhileShown(Events::Show_GetGold_Ani, [this](int add) { OnShowGoldAni(add); });
+  // Coins asked for before this layer was up never flew, so the gold that waited for them shows now.
+  PlayerInfoManager::Instance().LandGold(std::numeric_limits<int>::max());
 }
 
 Task<> UIEffect::OnShowTips(std::string tips) {
