@@ -91,6 +91,35 @@ TEST(BatchPainterTest, ReordersOnlyQuadsThatDoNotOverlap) {
   EXPECT_EQ(batchesFor(40), 6U);
 }
 
+// A sprite that is first drawn much smaller than it was made needs only its halved copy.
+TEST(BatchPainterTest, DecodesASpriteDrawnSmallOnceAndKeepsNoFullCopy) {
+  int decodes = 0;
+  constexpr int kSide = 200;
+  const Sprite sprite{.path = "small.png", .pixelSize = {kSide, kSide}, .decode = [&decodes] {
+                        ++decodes;
+                        return Bitmap{kSide, kSide,
+                                      std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4, 255)};
+                      }};
+  BatchPainter painter;
+  const auto draw = [&](float side) {
+    painter.BeginFrame({1000, 1000}, true);
+    painter.DrawQuad(&sprite,
+                     {{{{0, 0}, {0, 0}}, {{side, 0}, {1, 0}}, {{side, side}, {1, 1}}, {{0, side}, {0, 1}}}},
+                     Material::Default, Blend::Normal);
+    const Atlas::Changes changes = painter.GetAtlas().TakeChanges();
+    std::vector<int> widths;
+    for (const Atlas::Upload& upload : changes.uploads) widths.push_back(upload.bitmap.width);
+    return widths;
+  };
+
+  EXPECT_THAT(draw(40), testing::ElementsAre(kSide / 2 + 2));
+  EXPECT_EQ(decodes, 1);
+  EXPECT_THAT(draw(40), testing::IsEmpty());
+  // Drawn at its size, it is made whole.
+  EXPECT_THAT(draw(kSide), testing::ElementsAre(kSide + 2));
+  EXPECT_EQ(decodes, 2);
+}
+
 // More than fits goes by, of large sprites and of small ones, past one that stays on screen.
 TEST(AtlasTest, MakesRoomByDroppingOnlyWhatIsOffScreen) {
   for (const int size : {700, 250}) {

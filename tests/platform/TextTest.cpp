@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Utf8.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/InputField.h"
 #include "support/GameTest.h"
@@ -48,6 +49,28 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsFromTheRightWithItsDigitsFromTheLeft) {
 TEST_F(TextTest, EveryScriptOfTheGameHasItsGlyphs) {
   EXPECT_EQ(Add("Nặng ữ İşğ łąż Ёжик مرحباً น้ำ\u200Bผู้ 奖励 獎勵 ゲーム 보상")->MissingGlyphCount(), 0);
   EXPECT_EQ(Add("a\U0001F600")->MissingGlyphCount(), 1);
+}
+
+// They are put together from characters shaped once. A space after them has the whole text shaped.
+TEST_F(TextTest, CountsClocksAndMultipliersAreSetAsIfShapedWhole) {
+  constexpr std::u32string_view kCharacters = U"0123456789:x/";
+  for (const char32_t first : kCharacters) {
+    for (const char32_t second : kCharacters) {
+      for (const char32_t third : kCharacters) {
+        const std::string text = Utf8::Encode(std::u32string{first, second, third});
+        const auto made = ShapeText(text).front().glyphs;
+        auto whole = ShapeText(text + " ").front().glyphs;
+        whole.pop_back();
+        ASSERT_EQ(made.size(), whole.size()) << text;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+          EXPECT_EQ(std::tie(made[i].font, made[i].id, made[i].character, made[i].advance),
+                    std::tie(whole[i].font, whole[i].id, whole[i].character, whole[i].advance))
+              << text;
+          EXPECT_EQ(made[i].offset, whole[i].offset) << text;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAsALastResort) {

@@ -111,9 +111,11 @@ const Sprite& LoadSprite(std::string_view path) {
   const auto [left, top, right, bottom] = header.slice;
   state.served.emplace(path);
   Sprite& sprite = state.sprites[std::string(path)];
-  sprite = {std::string(path), {header.width, header.height}, {left, top, right, bottom}, [&sprite] {
-              return Decode(sprite);
-            }};
+  const Vec2 pixelSize{static_cast<float>(header.pixelWidth), static_cast<float>(header.pixelHeight)};
+  sprite = {
+      std::string(path), {header.width, header.height}, {left, top, right, bottom}, pixelSize, [&sprite] {
+        return Decode(sprite);
+      }};
   state.ahead.Request(sprite, *state.store, std::size_t{header.pixelWidth} * header.pixelHeight * 4);
   return sprite;
 }

@@ -27,8 +27,9 @@ struct Sprite {
   };
 
   std::string path;
-  Vec2 size;      // The native size, in canvas units.
-  Borders slice;  // What keeps its size when the sprite is stretched, in canvas units.
+  Vec2 size;       // The native size, in canvas units.
+  Borders slice;   // What keeps its size when the sprite is stretched, in canvas units.
+  Vec2 pixelSize;  // Of its picture, known before it is decoded.
   std::function<Bitmap()> decode;
 };
 

@@ -109,15 +109,16 @@ void BatchPainter::DrawQuad(const Sprite* sprite, const std::array<Vertex, 4>& c
   }
 }
 
+// Chosen by the size that the sprite is known to have, so that one that is drawn small is decoded only for
+// its halved copy, and takes no room with a full one that nothing draws.
 const Atlas::Region& BatchPainter::RegionFor(const Sprite* sprite, const std::array<Vertex, 4>& corners,
                                              Material material) {
-  const Atlas::Region& full = _atlas.Find(sprite, material, false);
-  const Vec2 size = full.pixelSize;
   const bool isGlyphOrPlain = !sprite || sprite->path.empty();
+  const Vec2 size = isGlyphOrPlain ? Vec2{} : sprite->pixelSize;
   const bool halve = !isGlyphOrPlain && std::max(size.x, size.y) <= kLargestHalvedSprite &&
                      IsMuchReduced(corners[0], corners[1], size) &&
                      IsMuchReduced(corners[1], corners[2], size);
-  return halve ? _atlas.Find(sprite, material, true) : full;
+  return _atlas.Find(sprite, material, halve);
 }
 
 BatchPainter::Batch& BatchPainter::BatchFor(int page, Blend blend, const Rect& bounds) {

@@ -50,15 +50,35 @@ FT_Outline& OutlineOf(const OwnedGlyph& glyph) {
 }
 
 // The glyph grown by the radius, and the band along its edge. Where the radius exceeds a curve's own, each
-// folds over itself and leaves pinholes, but not in the same places.
+// folds over itself and leaves pinholes, but not in the same places. Both come from one pass along the edge.
 void AddStrokes(FT_Library library, std::vector<OwnedGlyph>& shapes, float radius) {
   FT_Stroker stroker = nullptr;
   if (FT_Stroker_New(library, &stroker) != 0) return;
   FT_Stroker_Set(stroker, std::lround(radius * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-  FT_Glyph grown = shapes.front().get();
-  FT_Glyph band = grown;
-  if (FT_Glyph_StrokeBorder(&grown, stroker, 0, 0) == 0) shapes.emplace_back(grown, FT_Done_Glyph);
-  if (FT_Glyph_Stroke(&band, stroker, 0) == 0) shapes.emplace_back(band, FT_Done_Glyph);
+  FT_Outline& edge = OutlineOf(shapes.front());
+  const FT_StrokerBorder outside = FT_Outline_GetOutsideBorder(&edge);
+  const auto add = [&](FT_UInt points, FT_UInt contours, const auto& fill) {
+    FT_Glyph copy = nullptr;
+    if (FT_Glyph_Copy(shapes.front().get(), &copy) != 0) return;
+    OwnedGlyph& shape = shapes.emplace_back(copy, FT_Done_Glyph);
+    FT_Outline& outline = OutlineOf(shape);
+    FT_Outline_Done(library, &outline);
+    if (FT_Outline_New(library, points, static_cast<FT_Int>(contours), &outline) != 0) {
+      shapes.pop_back();
+      return;
+    }
+    outline.n_points = 0;
+    outline.n_contours = 0;
+    fill(outline);
+  };
+  if (FT_Stroker_ParseOutline(stroker, &edge, false) == 0) {
+    FT_UInt points = 0;
+    FT_UInt contours = 0;
+    FT_Stroker_GetBorderCounts(stroker, outside, &points, &contours);
+    add(points, contours, [&](FT_Outline& outline) { FT_Stroker_ExportBorder(stroker, outside, &outline); });
+    FT_Stroker_GetCounts(stroker, &points, &contours);
+    add(points, contours, [&](FT_Outline& outline) { FT_Stroker_Export(stroker, &outline); });
+  }
   FT_Stroker_Done(stroker);
 }
 

@@ -58,11 +58,21 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   return glyphs;
 }
 
-// A score that counts up is a new text in every frame. Digits neither join nor kern, so each is shaped once.
-class Digits {
+// A score that counts up is a new text in every frame, and so are the counts, clocks and multipliers beside
+// it: shaping each anew would build the shaper's plan for the font every time. Digits neither join nor kern,
+// nor do they with the colon and the x, or with a slash between two of them, so each of these is shaped once.
+class Figures {
  public:
   static bool Spell(std::u32string_view characters) {
-    return !characters.empty() && characters.find_first_not_of(kAll) == kAll.npos;
+    if (characters.empty() || characters.find_first_not_of(kAll) != kAll.npos) return false;
+    const auto isDigit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      // A slash kerns with another and with the x.
+      const bool between =
+          i > 0 && i + 1 < characters.size() && isDigit(characters[i - 1]) && isDigit(characters[i + 1]);
+      if (characters[i] == U'/' && !between) return false;
+    }
+    return true;
   }
 
   std::vector<ShapedGlyph> Shape(std::u32string_view characters) const {
@@ -74,7 +84,8 @@ class Digits {
   }
 
  private:
-  static constexpr std::u32string_view kAll = U"0123456789";
+  // In an order in which no two of them kern, so that they can be shaped together.
+  static constexpr std::u32string_view kAll = U"0123456789/:x";
 
   std::vector<ShapedGlyph> _glyphs = ShapeGlyphs(kAll);
 };
@@ -109,8 +120,8 @@ ShapedParagraph ShapeParagraph(std::u32string characters) {
   std::ranges::replace(characters, U'\t', U' ');
   std::erase_if(characters, [](char32_t character) { return character < U' '; });
   PartLigatures(characters);
-  std::vector<ShapedGlyph> glyphs = Digits::Spell(characters) ? Global<Digits>().Shape(characters)
-                                                              : Global<RecentShapes>().Shape(characters);
+  std::vector<ShapedGlyph> glyphs = Figures::Spell(characters) ? Global<Figures>().Shape(characters)
+                                                               : Global<RecentShapes>().Shape(characters);
   std::vector<float> widths(characters.size() + 1);
   for (const ShapedGlyph& glyph : glyphs) widths[glyph.character + 1] += glyph.advance;
   std::partial_sum(widths.begin(), widths.end(), widths.begin());
