@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace tavinore::SoundDecoder {
@@ -66,6 +69,63 @@ std::int16_t Quantise(float sample) {
                                    std::numeric_limits<std::int16_t>::max());
 }
 
+// An Ogg Vorbis file tells its format in the first packet of its first page, and its length in samples as the
+// position of its last page. Opening it would set up the whole decoder, codebooks and all, to learn the same.
+namespace Ogg {
+
+constexpr std::size_t kHeaderType = 5;
+constexpr std::size_t kPosition = 6;
+constexpr std::size_t kSerial = 14;
+constexpr std::size_t kSegmentCount = 26;
+constexpr std::size_t kSegments = 27;
+constexpr unsigned kLastPage = 4;
+
+std::uint64_t Number(std::string_view bytes, std::size_t at, std::size_t size) {
+  std::uint64_t value = 0;
+  for (std::size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Where the page that starts there ends, or nothing when it is not one.
+std::optional<std::size_t> PageEnd(std::string_view bytes, std::size_t page) {
+  if (bytes.substr(page, 5) != std::string_view("OggS\0", 5) || page + kSegments > bytes.size()) return {};
+  const std::size_t segments = static_cast<unsigned char>(bytes[page + kSegmentCount]);
+  std::size_t end = page + kSegments + segments;
+  if (end > bytes.size()) return {};
+  for (std::size_t s = 0; s < segments; ++s) end += static_cast<unsigned char>(bytes[page + kSegments + s]);
+  if (end > bytes.size()) return {};
+  return end;
+}
+
+std::optional<Seconds> VorbisLength(std::string_view bytes) {
+  // The identification packet: its type and name, the version, channels and sample rate.
+  constexpr std::size_t kIdentification = 16;
+  if (!PageEnd(bytes, 0) || bytes[kSegmentCount] == 0 ||
+      static_cast<unsigned char>(bytes[kSegments]) < kIdentification) {
+    return {};
+  }
+  const std::string_view packet = bytes.substr(kSegments + static_cast<unsigned char>(bytes[kSegmentCount]));
+  if (packet.substr(0, 7) != "\x01vorbis" || Number(packet, 7, 4) != 0) return {};
+  const auto channels = Number(packet, 11, 1);
+  const auto rate = Number(packet, 12, 4);
+  if (channels == 0 || channels > 2 || rate == 0) return {};
+
+  // The capture pattern may also turn up inside a packet, so the last page is the one that ends the file.
+  for (std::size_t page = bytes.rfind("OggS"); page != std::string_view::npos && page > 0;
+       page = bytes.rfind("OggS", page - 1)) {
+    if (PageEnd(bytes, page) != bytes.size()) continue;
+    const auto samples = static_cast<std::int64_t>(Number(bytes, page + kPosition, 8));
+    if (Number(bytes, page + kSerial, 4) != Number(bytes, kSerial, 4) ||
+        !(Number(bytes, page + kHeaderType, 1) & kLastPage) || samples <= 0) {
+      return {};
+    }
+    return Seconds(static_cast<double>(samples) / static_cast<double>(rate));
+  }
+  return {};
+}
+
+}  // namespace Ogg
+
 }  // namespace
 
 class Stream::File : public SoundFile {
@@ -112,6 +172,7 @@ std::span<std::int16_t> Stream::Read(std::span<std::int16_t> buffer, bool loop) 
 }
 
 std::optional<Seconds> Length(std::string_view file) {
+  if (const auto length = Ogg::VorbisLength(file)) return length;
   const SoundFile sound(file);
   if (!sound.IsPlayable()) return std::nullopt;
   return Seconds(static_cast<double>(sound.Info().frames) / sound.Info().samplerate);
