@@ -22,10 +22,15 @@ auto IsAbout(Rgb color) {
   return testing::ElementsAre(near(color[0]), near(color[1]), near(color[2]));
 }
 
-Sprite WhiteSprite(int side) {
-  return {.decode = [side] {
-    return Bitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4, 255)};
+Sprite WhiteSprite(int width, int height) {
+  return {.decode = [width, height] {
+    return Bitmap{width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
   }};
+}
+
+Sprite WhiteSprite(int side) {
+  return WhiteSprite(side, side);
 }
 
 class RenderTest : public GameTest {
@@ -147,6 +152,36 @@ TEST(AtlasTest, MakesRoomByDroppingOnlyWhatIsOffScreen) {
       for (const Sprite& sprite : passing) atlas.Find(&sprite, Material::Default, false);
       EXPECT_EQ(atlas.TakeChanges().uploads.empty(), frame > 0);
     }
+  }
+}
+
+// A tree game keeps its backdrop, board and tree on screen, and in turn shows the frost of a freeze, a
+// banner, the magic cards' dialog and another banner. Each of them must stay for the whole game once it has
+// been drawn.
+TEST(AtlasTest, KeepsWhatATreeGameShowsByTurns) {
+  Atlas atlas;
+  const Sprite glyph = WhiteSprite(30);
+  const std::deque<Sprite> always{WhiteSprite(800, 400), WhiteSprite(800, 400), WhiteSprite(890),
+                                  WhiteSprite(375, 325), WhiteSprite(384)};
+  const std::deque<Sprite> freeze{WhiteSprite(712)};
+  const std::deque<Sprite> banner{WhiteSprite(640, 180)};
+  const std::deque<Sprite> cards{WhiteSprite(300, 625), WhiteSprite(300, 625), WhiteSprite(300, 625),
+                                 WhiteSprite(625, 155), WhiteSprite(300)};
+  const std::deque<Sprite> otherBanner{WhiteSprite(640, 180)};
+  for (int round = 0; round < 3; ++round) {
+    std::size_t uploads = 0;
+    for (const auto* shown : {&freeze, &banner, &cards, &otherBanner}) {
+      for (int frame = 0; frame < 60; ++frame) {
+        atlas.BeginFrame();
+        atlas.Find(&glyph, Material::Default, false);
+        for (const auto* sprites : {&always, shown}) {
+          for (const Sprite& sprite : *sprites) atlas.Find(&sprite, Material::Default, false);
+        }
+        uploads += atlas.TakeChanges().uploads.size();
+      }
+    }
+    SCOPED_TRACE(round);
+    EXPECT_EQ(uploads, round == 0 ? 1 + always.size() + freeze.size() + 2 * banner.size() + cards.size() : 0);
   }
 }
 

@@ -10,7 +10,10 @@ namespace {
 
 constexpr int kPageSize = CellGrid::kPageSize;
 constexpr std::int64_t kPagePixels = std::int64_t{kPageSize} * kPageSize;
-constexpr std::int64_t kBudgetPixels = kPagePixels * 5 / 3;
+// The shared page and a second page's worth of large sprites: a tree game keeps about 1.7 million pixels of
+// them on screen, and shows the freeze's frost, the banners and the magic cards' dialog by turns, another 1.5
+// million. With less, each of those would drop the last and be decoded again when it next comes.
+constexpr std::int64_t kBudgetPixels = kPagePixels * 2;
 // Larger sprites would crowd out the small ones, which gain most from sharing a page.
 constexpr std::int64_t kMostSharedPixels = kPagePixels / 48;
 // What the last frame drew may be yet to come in this one.
