@@ -33,6 +33,13 @@ Sprite WhiteSprite(int side) {
   return WhiteSprite(side, side);
 }
 
+Sprite GreySprite(int width, int height, std::uint8_t level) {
+  return {.decode = [width, height, level] {
+    return Bitmap{width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, level)};
+  }};
+}
+
 class RenderTest : public GameTest {
  protected:
   static Ref<Image> AddSquare(const Ref<Node>& parent, Vec2 position, float side, Color color) {
@@ -143,7 +150,8 @@ TEST(AtlasTest, MakesRoomByDroppingOnlyWhatIsOffScreen) {
       lastPage = std::max(lastPage, first.page);
       uploads += atlas.TakeChanges().uploads.size();
     }
-    EXPECT_EQ(uploads, passing.size() + 1);
+    // The small ones of the first frame go up together.
+    EXPECT_EQ(uploads, passing.size() + (size == 250 ? 0 : 1));
     EXPECT_LE(lastPage, size == 250 ? 0 : 10);
 
     // All at once exceeds the budget, and must not then be made anew in every frame.
@@ -152,6 +160,60 @@ TEST(AtlasTest, MakesRoomByDroppingOnlyWhatIsOffScreen) {
       for (const Sprite& sprite : passing) atlas.Find(&sprite, Material::Default, false);
       EXPECT_EQ(atlas.TakeChanges().uploads.empty(), frame > 0);
     }
+  }
+}
+
+// Each upload to a page costs the graphics driver as much as many pixels do, and a frame may bring dozens of
+// new glyphs. Those that lie together go up as one, but never over what an earlier frame put there.
+TEST(AtlasTest, UploadsWhatAFrameAddsToAPageTogetherAroundWhatIsThere) {
+  Atlas atlas;
+  const Sprite earlier = GreySprite(80, 80, 10);
+  atlas.BeginFrame();
+  const Atlas::Region kept = atlas.Find(&earlier, Material::Default, false);
+  atlas.TakeChanges();
+
+  std::deque<Sprite> glyphs;
+  std::vector<int> levels;
+  const auto add = [&](int width, int height) {
+    levels.push_back(20 + static_cast<int>(levels.size()));
+    glyphs.push_back(GreySprite(width, height, static_cast<std::uint8_t>(levels.back())));
+  };
+  for (int i = 0; i < 40; ++i) add(20 + i % 7, 30 + i % 5);
+  add(1024, 80);  // Beside the earlier sprite,
+  add(1024, 80);  // and below it.
+  std::vector<Atlas::Region> regions;
+  atlas.BeginFrame();
+  atlas.Find(&earlier, Material::Default, false);
+  for (const Sprite& glyph : glyphs) regions.push_back(atlas.Find(&glyph, Material::Default, false));
+  const Atlas::Changes changes = atlas.TakeChanges();
+  EXPECT_LE(changes.uploads.size(), 3);
+
+  const auto covers = [](const Atlas::Upload& upload, Vec2 pixel) {
+    return upload.x <= pixel.x && pixel.x < upload.x + upload.bitmap.width && upload.y <= pixel.y &&
+           pixel.y < upload.y + upload.bitmap.height;
+  };
+  const auto uploadedAt = [&](Vec2 pixel) -> std::optional<int> {
+    for (const Atlas::Upload& upload : changes.uploads) {
+      if (upload.page != kept.page || !covers(upload, pixel)) continue;
+      const int x = static_cast<int>(pixel.x) - upload.x;
+      const int y = static_cast<int>(pixel.y) - upload.y;
+      return upload.bitmap.pixels.at((static_cast<std::size_t>(y) * upload.bitmap.width + x) * 4);
+    }
+    return std::nullopt;
+  };
+  // The middle and the corners of each, and the padding at its edge, which repeats the corner.
+  constexpr float kPage = CellGrid::kPageSize;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Vec2 origin = regions[i].uvOrigin * kPage;
+    const Vec2 size = regions[i].pixelSize;
+    for (const Vec2 point : {origin, origin + size * 0.5F, origin + size - Vec2{1, 1}, origin - Vec2{1, 1}}) {
+      EXPECT_EQ(uploadedAt(point), levels[i]);
+    }
+  }
+  const Vec2 keptOrigin = kept.uvOrigin * kPage;
+  for (const Vec2 point : {keptOrigin - Vec2{1, 1}, keptOrigin, keptOrigin + kept.pixelSize}) {
+    EXPECT_FALSE(uploadedAt(point));
   }
 }
 

@@ -34,6 +34,22 @@ bool IsSmall(const Bitmap& bitmap) {
          std::max(bitmap.width, bitmap.height) <= kPageSize / 2;
 }
 
+CellGrid::Area AreaOf(const Atlas::Upload& upload) {
+  return {upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
+}
+
+CellGrid::Area Bounds(const CellGrid::Area& one, const CellGrid::Area& other) {
+  const int left = std::min(one.x, other.x);
+  const int top = std::min(one.y, other.y);
+  const int right = std::max(one.x + one.width, other.x + other.width);
+  const int bottom = std::max(one.y + one.height, other.y + other.height);
+  return {left, top, right - left, bottom - top};
+}
+
+std::int64_t PixelsOf(const CellGrid::Area& area) {
+  return std::int64_t{area.width} * area.height;
+}
+
 Vec2 SizeOf(const Bitmap& bitmap) {
   return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
 }
@@ -42,6 +58,69 @@ Vec2 SizeOf(const Bitmap& bitmap) {
 
 void Atlas::Clear() {
   for (int page = 0; page < std::ssize(_pages); ++page) DropPage(page);
+}
+
+Atlas::Changes Atlas::TakeChanges() {
+  MergeUploads();
+  return std::exchange(_changes, {});
+}
+
+void Atlas::MergeUploads() {
+  // What is free between them costs little more than copying.
+  constexpr std::int64_t kMostFreePixels = 16384;
+  struct Group {
+    CellGrid::Area bounds;
+    std::vector<CellGrid::Area> areas;
+    std::vector<Upload> uploads;
+  };
+  std::vector<Group> groups;
+  std::vector<Upload> merged;
+  for (Upload& upload : _changes.uploads) {
+    const CellGrid* grid = _pages[upload.page].grid.get();
+    if (!grid) {
+      merged.push_back(std::move(upload));
+      continue;
+    }
+    const CellGrid::Area area = AreaOf(upload);
+    const auto joins = [&](Group& group) {
+      if (group.uploads.front().page != upload.page) return false;
+      const CellGrid::Area bounds = Bounds(group.bounds, area);
+      std::int64_t pixels = PixelsOf(area);
+      for (const CellGrid::Area& member : group.areas) pixels += PixelsOf(member);
+      group.areas.push_back(area);
+      if (PixelsOf(bounds) > 2 * pixels + kMostFreePixels || !grid->IsTakenOnlyBy(bounds, group.areas)) {
+        group.areas.pop_back();
+        return false;
+      }
+      group.bounds = bounds;
+      group.uploads.push_back(std::move(upload));
+      return true;
+    };
+    if (std::ranges::none_of(groups, joins)) {
+      groups.push_back({area, {area}, {}});
+      groups.back().uploads.push_back(std::move(upload));
+    }
+  }
+  for (Group& group : groups) {
+    if (group.uploads.size() == 1) {
+      merged.push_back(std::move(group.uploads.front()));
+      continue;
+    }
+    const CellGrid::Area& bounds = group.bounds;
+    Upload together{group.uploads.front().page, bounds.x, bounds.y, {bounds.width, bounds.height}};
+    together.bitmap.pixels.resize(static_cast<std::size_t>(PixelsOf(bounds)) * 4);
+    for (const Upload& upload : group.uploads) {
+      const std::size_t rowBytes = static_cast<std::size_t>(upload.bitmap.width) * 4;
+      for (int row = 0; row < upload.bitmap.height; ++row) {
+        const std::size_t to =
+            (static_cast<std::size_t>(upload.y - bounds.y + row) * bounds.width + (upload.x - bounds.x)) * 4;
+        std::copy_n(upload.bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
+                    together.bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(to));
+      }
+    }
+    merged.push_back(std::move(together));
+  }
+  _changes.uploads = std::move(merged);
 }
 
 const Atlas::Region& Atlas::Find(const Sprite* sprite, Material material, bool halved) {

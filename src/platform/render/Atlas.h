@@ -51,7 +51,7 @@ class Atlas {
   void BeginFrame() { ++_frame; }
   // Without a sprite, plain white. A halved copy suits a sprite that is drawn much smaller than it was made.
   const Region& Find(const Sprite* sprite, Material material, bool halved);
-  Changes TakeChanges() { return std::exchange(_changes, {}); }
+  Changes TakeChanges();
   void Clear();
 
  private:
@@ -76,6 +76,10 @@ class Atlas {
     std::int64_t lastDrawn = 0;
   };
 
+  // Each upload costs the graphics driver about as much as ten thousand pixels, and a frame may bring dozens
+  // of glyphs that lie side by side: those go up together, with what is free between them, but never over
+  // what an earlier frame put on the page.
+  void MergeUploads();
   Entry PlaceAlone(Bitmap bitmap);
   Entry PlaceShared(const Bitmap& bitmap);
   std::pair<int, CellGrid::Area> FindRoom(int width, int height);

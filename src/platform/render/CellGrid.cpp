@@ -26,8 +26,26 @@ std::optional<CellGrid::Area> CellGrid::Take(int width, int height) {
   return std::nullopt;
 }
 
+bool CellGrid::IsTakenOnlyBy(const Area& bounds, std::span<const Area> areas) const {
+  const Row columns = ColumnsOf(bounds);
+  const int top = bounds.y / kCellSize;
+  for (int row = top; row < top + CellsFor(bounds.height); ++row) {
+    Row own;
+    for (const Area& area : areas) {
+      const int areaTop = area.y / kCellSize;
+      if (areaTop <= row && row < areaTop + CellsFor(area.height)) own |= ColumnsOf(area);
+    }
+    if ((_taken[row] & columns & ~own).any()) return false;
+  }
+  return true;
+}
+
+CellGrid::Row CellGrid::ColumnsOf(const Area& area) {
+  return ~Row() >> (kCells - CellsFor(area.width)) << (area.x / kCellSize);
+}
+
 void CellGrid::Mark(const Area& area, bool taken) {
-  const Row columns = ~Row() >> (kCells - CellsFor(area.width)) << (area.x / kCellSize);
+  const Row columns = ColumnsOf(area);
   for (Row& row : std::span(_taken).subspan(area.y / kCellSize, CellsFor(area.height))) {
     row = taken ? row | columns : row & ~columns;
   }

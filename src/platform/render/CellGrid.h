@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <span>
 
 namespace tavinore {
 
@@ -22,6 +23,8 @@ class CellGrid {
   // The topmost place with room.
   std::optional<Area> Take(int width, int height);
   void GiveBack(const Area& area) { Mark(area, false); }
+  // Whether every cell of the bounds that is taken is one of the areas'.
+  bool IsTakenOnlyBy(const Area& bounds, std::span<const Area> areas) const;
 
  private:
   static constexpr int kCellSize = 8;
@@ -29,6 +32,7 @@ class CellGrid {
   using Row = std::bitset<kCells>;
 
   static int CellsFor(int pixels) { return (pixels + kCellSize - 1) / kCellSize; }
+  static Row ColumnsOf(const Area& area);
   void Mark(const Area& area, bool taken);
 
   std::array<Row, kCells> _taken;
