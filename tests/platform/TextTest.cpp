@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Utf8.h"
+#include "platform/render/Painter.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/InputField.h"
 #include "support/GameTest.h"
@@ -71,6 +73,46 @@ TEST_F(TextTest, CountsClocksAndMultipliersAreSetAsIfShapedWhole) {
       }
     }
   }
+}
+
+// The glyph pictures that one frame of a text draws, and the tallest of them in pixels.
+struct GlyphRecorder : Painter {
+  void DrawQuad(const Sprite* sprite, const std::array<Vertex, 4>&, Material, Blend) override {
+    sprites.push_back(sprite);
+    tallest = std::max(tallest, sprite->size.y);
+  }
+  void SetClip(const std::optional<Rect>&) override {}
+
+  std::vector<const Sprite*> sprites;
+  float tallest = 0;
+};
+
+TEST_F(TextTest, ATextThatPopsInTakesTheGlyphsOfItsMotionFromItsFirstFrame) {
+  const float canvasScale = Scene::ScreenSize().y / Scene::CanvasSize().y;
+  const auto frame = [&](const Ref<Text>& text, float scale) {
+    Clock::AdvanceFrame(1.0F / 60);
+    GlyphRecorder painter;
+    const float pixels = canvasScale * scale;
+    text->Draw(painter, {.toScreen = {{pixels, 0}, {0, -pixels}, {100, 500}}, .rect = {{0, 0}, {400, 60}}});
+    return painter;
+  };
+
+  const Ref<Node> root = Scene::Overlay()->AddChild<Node>("root");
+  const Ref<Text> popping = root->AddChild<Text>("popping");
+  popping->SetStyle({.fontSize = 40});
+  popping->SetText("Magic Time");
+  root->Scale(1, 0.3s).From(0.3f);
+  const GlyphRecorder first = frame(popping, 0.3f);
+  const GlyphRecorder second = frame(popping, 0.6f);
+  EXPECT_EQ(first.sprites, second.sprites) << "its first frame made glyphs that no other frame draws";
+  EXPECT_GT(first.tallest, 40 * canvasScale * 0.5f);
+
+  // One that stands still is drawn for its very size from the start, as before.
+  const Ref<Text> still = Add("Magic Time");
+  const GlyphRecorder before = frame(still, 0.3f);
+  const GlyphRecorder after = frame(still, 0.3f);
+  EXPECT_EQ(before.sprites, after.sprites);
+  EXPECT_LT(before.tallest, 40 * canvasScale * 0.5f);
 }
 
 TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAsALastResort) {
