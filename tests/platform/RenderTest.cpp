@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/render/BatchPainter.h"
+#include "platform/render/CellGrid.h"
 #include "platform/ui/Image.h"
 #include "support/GameTest.h"
 
@@ -84,6 +85,38 @@ TEST_F(RenderTest, ADialogPopsInAndTakesATouch) {
   EXPECT_GT(red(kNearTheEdge), 200);
   game->Tap("View", "@btn_close");
   EXPECT_EQ(red(options.size / 2), 0);
+}
+
+// A game's atlas page: glyphs come and go in their hundreds, and among them large pictures, a few dozen at a
+// time. Once both have come and gone for a while, the page must still take a large picture while most of it
+// is free, and not be left too broken up by glyphs in the places that large ones gave back.
+TEST(CellGridTest, GlyphsDoNotBreakUpTheRoomThatLargePicturesGiveBack) {
+  constexpr int kRounds = 3000;
+  constexpr std::size_t kLiveGlyphs = 800;
+  constexpr std::size_t kLiveLarge = 30;
+  constexpr int kGlyphsEachRound = 5;
+  unsigned seed = 1;
+  const auto random = [&seed](int below) {
+    seed = seed * 1103515245 + 12345;
+    return static_cast<int>((seed >> 8) & 0xffff) % below;
+  };
+  CellGrid grid;
+  std::deque<CellGrid::Area> glyphs;
+  std::deque<CellGrid::Area> large;
+  for (int round = 0; round < kRounds; ++round) {
+    const int side = 120 + random(150);
+    const std::optional<CellGrid::Area> picture = grid.Take(side, side + random(100));
+    ASSERT_TRUE(picture) << "no room for a large picture in round " << round;
+    large.push_back(*picture);
+    if (large.size() > kLiveLarge) grid.GiveBack(large.front()), large.pop_front();
+    for (int i = 0; i < kGlyphsEachRound; ++i) {
+      const int width = 10 + random(30);
+      const std::optional<CellGrid::Area> glyph = grid.Take(width, 18 + random(30));
+      ASSERT_TRUE(glyph) << "no room for a glyph in round " << round;
+      glyphs.push_back(*glyph);
+      if (glyphs.size() > kLiveGlyphs) grid.GiveBack(glyphs.front()), glyphs.pop_front();
+    }
+  }
 }
 
 TEST(BatchPainterTest, ReordersOnlyQuadsThatDoNotOverlap) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Utf8.h"
+#include "platform/render/Painter.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/InputField.h"
 #include "support/GameTest.h"
@@ -52,25 +54,77 @@ TEST_F(TextTest, EveryScriptOfTheGameHasItsGlyphs) {
 }
 
 // They are put together from characters shaped once. A space after them has the whole text shaped.
-TEST_F(TextTest, CountsClocksAndMultipliersAreSetAsIfShapedWhole) {
+TEST_F(TextTest, CountsClocksMultipliersAndRanksAreSetAsIfShapedWhole) {
+  // A text that is put together from characters shaped before runs the shaper no more.
+  const auto expectSetAsIfShapedWhole = [](const std::string& text, bool putTogether = false) {
+    const int runs = ShaperRuns();
+    const auto made = ShapeText(text).front().glyphs;
+    if (putTogether) EXPECT_EQ(ShaperRuns(), runs) << text << " was shaped anew";
+    auto whole = ShapeText(text + " ").front().glyphs;
+    whole.pop_back();
+    ASSERT_EQ(made.size(), whole.size()) << text;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      EXPECT_EQ(std::tie(made[i].font, made[i].id, made[i].character, made[i].advance),
+                std::tie(whole[i].font, whole[i].id, whole[i].character, whole[i].advance))
+          << text;
+      EXPECT_EQ(made[i].offset, whole[i].offset) << text;
+    }
+  };
+  ShapeText("0");
   constexpr std::u32string_view kCharacters = U"0123456789:x/";
   for (const char32_t first : kCharacters) {
     for (const char32_t second : kCharacters) {
       for (const char32_t third : kCharacters) {
-        const std::string text = Utf8::Encode(std::u32string{first, second, third});
-        const auto made = ShapeText(text).front().glyphs;
-        auto whole = ShapeText(text + " ").front().glyphs;
-        whole.pop_back();
-        ASSERT_EQ(made.size(), whole.size()) << text;
-        for (std::size_t i = 0; i < made.size(); ++i) {
-          EXPECT_EQ(std::tie(made[i].font, made[i].id, made[i].character, made[i].advance),
-                    std::tie(whole[i].font, whole[i].id, whole[i].character, whole[i].advance))
-              << text;
-          EXPECT_EQ(made[i].offset, whole[i].offset) << text;
-        }
+        expectSetAsIfShapedWhole(Utf8::Encode(std::u32string{first, second, third}));
       }
     }
   }
+  for (const char* rank :
+       {"1st",  "2nd",  "3rd",  "4th",  "11th", "12th",  "13th",  "21st",  "35th",   "42nd",
+        "53rd", "67th", "78th", "89th", "90th", "101st", "112th", "999th", "1000th", "12345th"}) {
+    expectSetAsIfShapedWhole(rank, true);
+  }
+  for (const char* count : {"12/30", "0:45", "x2", "1234567"}) expectSetAsIfShapedWhole(count, true);
+}
+
+// The glyph pictures that one frame of a text draws, and the tallest of them in pixels.
+struct GlyphRecorder : Painter {
+  void DrawQuad(const Sprite* sprite, const std::array<Vertex, 4>&, Material, Blend) override {
+    sprites.push_back(sprite);
+    tallest = std::max(tallest, sprite->size.y);
+  }
+  void SetClip(const std::optional<Rect>&) override {}
+
+  std::vector<const Sprite*> sprites;
+  float tallest = 0;
+};
+
+TEST_F(TextTest, ATextThatPopsInTakesTheGlyphsOfItsMotionFromItsFirstFrame) {
+  const float canvasScale = Scene::ScreenSize().y / Scene::CanvasSize().y;
+  const auto frame = [&](const Ref<Text>& text, float scale) {
+    Clock::AdvanceFrame(1.0F / 60);
+    GlyphRecorder painter;
+    const float pixels = canvasScale * scale;
+    text->Draw(painter, {.toScreen = {{pixels, 0}, {0, -pixels}, {100, 500}}, .rect = {{0, 0}, {400, 60}}});
+    return painter;
+  };
+
+  const Ref<Node> root = Scene::Overlay()->AddChild<Node>("root");
+  const Ref<Text> popping = root->AddChild<Text>("popping");
+  popping->SetStyle({.fontSize = 40});
+  popping->SetText("Magic Time");
+  root->Scale(1, 0.3s).From(0.3f);
+  const GlyphRecorder first = frame(popping, 0.3f);
+  const GlyphRecorder second = frame(popping, 0.6f);
+  EXPECT_EQ(first.sprites, second.sprites) << "its first frame made glyphs that no other frame draws";
+  EXPECT_GT(first.tallest, 40 * canvasScale * 0.5f);
+
+  // One that stands still is drawn for its very size from the start, as before.
+  const Ref<Text> still = Add("Magic Time");
+  const GlyphRecorder before = frame(still, 0.3f);
+  const GlyphRecorder after = frame(still, 0.3f);
+  EXPECT_EQ(before.sprites, after.sprites);
+  EXPECT_LT(before.tallest, 40 * canvasScale * 0.5f);
 }
 
 TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAsALastResort) {

@@ -8,7 +8,12 @@ namespace tavinore {
 std::optional<CellGrid::Area> CellGrid::Take(int width, int height) {
   const int columns = CellsFor(width);
   const int rows = CellsFor(height);
-  for (int top = 0; top + rows <= kCells; ++top) {
+  // Tall areas fill the page from the bottom and short ones from the top, so that the many short ones
+  // (glyphs, mostly) do not settle in the room that a tall one gave back and leave it too broken up for the
+  // next.
+  const bool tall = rows > kMostShortCells;
+  for (int step = 0; step + rows <= kCells; ++step) {
+    const int top = tall ? kCells - rows - step : step;
     Row taken;
     for (const Row& row : std::span(_taken).subspan(top, rows)) taken |= row;
     // A bit that survives starts a run of that many free columns.

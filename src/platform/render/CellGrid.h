@@ -20,7 +20,7 @@ class CellGrid {
     int height = 0;
   };
 
-  // The topmost place with room.
+  // The topmost place with room, or for a tall area the bottommost.
   std::optional<Area> Take(int width, int height);
   void GiveBack(const Area& area) { Mark(area, false); }
   // Whether every cell of the bounds that is taken is one of the areas'.
@@ -29,6 +29,8 @@ class CellGrid {
  private:
   static constexpr int kCellSize = 8;
   static constexpr int kCells = kPageSize / kCellSize;
+  // Text up to a large heading's size, outline and all.
+  static constexpr int kMostShortCells = 64 / kCellSize;
   using Row = std::bitset<kCells>;
 
   static int CellsFor(int pixels) { return (pixels + kCellSize - 1) / kCellSize; }

@@ -3,8 +3,10 @@
 #include <raqm.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
@@ -32,8 +34,11 @@ float ToEms(int length) {
   return static_cast<float>(length) / Font::kEm;
 }
 
+int shaperRuns = 0;
+
 std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   if (characters.empty()) return {};
+  ++shaperRuns;
   const std::vector<const Font*> fonts = ChooseFonts(characters);
   const std::vector<std::uint32_t> codes(characters.begin(), characters.end());
 
@@ -58,27 +63,36 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   return glyphs;
 }
 
-// A score that counts up is a new text in every frame, and so are the counts, clocks and multipliers beside
-// it: shaping each anew would build the shaper's plan for the font every time. Digits neither join nor kern,
-// nor do they with the colon and the x, or with a slash between two of them, so each of these is shaped once.
+// A score that counts up is a new text in every frame, and so are the counts, clocks, multipliers and ranks
+// beside it: shaping each anew would build the shaper's plan for the font every time. Digits neither join nor
+// kern, nor do they with the colon and the x, or with a slash between two of them, or with the ending of an
+// ordinal after them, so these are put together from pieces shaped once.
 class Figures {
  public:
   static bool Spell(std::u32string_view characters) {
+    if (OrdinalEnding(characters)) return true;
     if (characters.empty() || characters.find_first_not_of(kAll) != kAll.npos) return false;
-    const auto isDigit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
     for (std::size_t i = 0; i < characters.size(); ++i) {
       // A slash kerns with another and with the x.
       const bool between =
-          i > 0 && i + 1 < characters.size() && isDigit(characters[i - 1]) && isDigit(characters[i + 1]);
+          i > 0 && i + 1 < characters.size() && IsDigit(characters[i - 1]) && IsDigit(characters[i + 1]);
       if (characters[i] == U'/' && !between) return false;
     }
     return true;
   }
 
   std::vector<ShapedGlyph> Shape(std::u32string_view characters) const {
+    const std::optional<std::size_t> ending = OrdinalEnding(characters);
+    const std::size_t figures = characters.size() - (ending ? kOrdinalEndings[*ending].size() : 0);
     std::vector<ShapedGlyph> glyphs;
-    for (std::uint32_t i = 0; i < characters.size(); ++i) {
+    for (std::uint32_t i = 0; i < figures; ++i) {
       glyphs.emplace_back(_glyphs.at(kAll.find(characters[i]))).character = i;
+    }
+    if (!ending) return glyphs;
+    const std::size_t begin = kShaped.find(kOrdinalEndings[*ending]);
+    for (const ShapedGlyph& glyph : _glyphs) {
+      if (glyph.character < begin || glyph.character >= begin + kOrdinalEndings[*ending].size()) continue;
+      glyphs.emplace_back(glyph).character += figures - begin;
     }
     return glyphs;
   }
@@ -86,8 +100,26 @@ class Figures {
  private:
   // In an order in which no two of them kern, so that they can be shaped together.
   static constexpr std::u32string_view kAll = U"0123456789/:x";
+  // As the ligatures are parted.
+  static constexpr std::array<std::u32string_view, 4> kOrdinalEndings{U"st", U"nd", U"rd", U"t\u200Ch"};
+  // All in one run of the shaper, the endings apart from the rest and from one another. The figures come
+  // first, a glyph to each.
+  static constexpr std::u32string_view kShaped = U"0123456789/:x st nd rd t\u200Ch";
 
-  std::vector<ShapedGlyph> _glyphs = ShapeGlyphs(kAll);
+  static bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
+  // Which ending follows the digits of a rank such as "35th".
+  static std::optional<std::size_t> OrdinalEnding(std::u32string_view characters) {
+    for (std::size_t ending = 0; ending < kOrdinalEndings.size(); ++ending) {
+      const std::u32string_view letters = kOrdinalEndings[ending];
+      if (characters.size() <= letters.size() || !characters.ends_with(letters)) continue;
+      const std::u32string_view figures = characters.substr(0, characters.size() - letters.size());
+      if (std::ranges::all_of(figures, IsDigit)) return ending;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<ShapedGlyph> _glyphs = ShapeGlyphs(kShaped);
 };
 
 // Praise, points and combos come again and again, in the frames that are busiest anyway.
@@ -139,6 +171,10 @@ std::vector<ShapedParagraph> ShapeText(std::string_view text) {
     begin = end + 1;
   }
   return paragraphs;
+}
+
+int ShaperRuns() {
+  return shaperRuns;
 }
 
 }  // namespace tavinore

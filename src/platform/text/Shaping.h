@@ -31,5 +31,7 @@ struct ShapedParagraph {
 
 // At least one paragraph, also for the empty text.
 std::vector<ShapedParagraph> ShapeText(std::string_view text);
+// How often the shaper itself has run; texts put together from characters shaped before do not count.
+int ShaperRuns();
 
 }  // namespace tavinore

@@ -80,6 +80,9 @@ struct Tween::State {
 namespace Tweens {
 Tween Start(Node& node, TweenPlan plan);
 void KillAllOf(const Node& node);
+// A tween that has not ended changes the scale of this node or of one of its ancestors. One that waits for
+// its delay counts too: its start value is already set.
+bool IsScaling(const Node& node);
 }  // namespace Tweens
 
 }  // namespace tavinore

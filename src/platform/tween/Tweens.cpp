@@ -104,6 +104,19 @@ void KillAllOf(const Node& node) {
   }
 }
 
+bool IsScaling(const Node& node) {
+  const auto scales = [](const State& tween) {
+    return (static_cast<unsigned>(tween.plan.property) & static_cast<unsigned>(TweenProperty::Scale)) != 0;
+  };
+  const auto& tweens = Global<Registry>().tweens;
+  for (const Node* inner = &node; inner; inner = inner->Parent().Get()) {
+    for (const auto& tween : tweens) {
+      if (tween->IsAlive() && tween->node.Get() == inner && scales(*tween)) return true;
+    }
+  }
+  return false;
+}
+
 void Advance(float seconds) {
   Registry& registry = Global<Registry>();
   // Those that callbacks add wait for the next step.

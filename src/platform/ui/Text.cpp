@@ -5,6 +5,7 @@
 
 #include "platform/text/TextBrush.h"
 #include "platform/text/TextLayout.h"
+#include "platform/tween/TweenState.h"
 
 namespace tavinore {
 
@@ -66,7 +67,9 @@ void Text::Draw(Painter& painter, const DrawState& state) {
 bool Text::TrackMotion(const Transform& toScreen) {
   const Transform last = std::exchange(_drawnTransform, toScreen);
   const std::optional<std::int64_t> lastFrame = std::exchange(_drawnFrame, Clock::FrameCount());
-  if (!lastFrame || Clock::FrameCount() - *lastFrame > 1) return false;
+  // Nothing to compare with: a text that comes in under a tween of its scale, as a dialog pops in, is in
+  // motion already, or its first frame would make glyphs for a size that it only passes through.
+  if (!lastFrame || Clock::FrameCount() - *lastFrame > 1) return Tweens::IsScaling(*this);
   return last.origin != toScreen.origin || last.xAxis != toScreen.xAxis || last.yAxis != toScreen.yAxis;
 }
 
