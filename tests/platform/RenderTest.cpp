@@ -183,8 +183,9 @@ TEST(AtlasTest, MakesRoomByDroppingOnlyWhatIsOffScreen) {
       lastPage = std::max(lastPage, first.page);
       uploads += atlas.TakeChanges().uploads.size();
     }
-    // The small ones of the first frame go up together.
-    EXPECT_EQ(uploads, passing.size() + (size == 250 ? 0 : 1));
+    // Each passing one, and the one that stays: a small one does not lie beside a large one, so the first
+    // frame's two go up apart.
+    EXPECT_EQ(uploads, passing.size() + 1);
     EXPECT_LE(lastPage, size == 250 ? 0 : 10);
 
     // All at once exceeds the budget, and must not then be made anew in every frame.
