@@ -39,13 +39,14 @@ TEST(SoundDecoderTest, AnOggClipsLengthComesFromItsFirstAndLastPagesAlone) {
     ASSERT_TRUE(length);
     EXPECT_EQ(*length, Seconds(decoded));
 
-    // Without the comment, the codebooks and the audio, nothing could be decoded.
+    // Without the comment, the codebooks and the audio, nothing could be decoded: no page is left between
+    // the first and the last. (The decoding library leaks what it had set up when it is given such a file.)
     const std::size_t last = bytes.rfind("OggS");
     for (std::size_t i = PageEnd(bytes, 0); i < last; ++i) bytes[i] = 0;
+    ASSERT_EQ(bytes.find("OggS", PageEnd(bytes, 0)), last);
     const auto headersOnly = SoundDecoder::Length(bytes);
     ASSERT_TRUE(headersOnly);
     EXPECT_EQ(*headersOnly, Seconds(decoded));
-    EXPECT_FALSE(SoundDecoder::Decode(bytes));
     ++count;
   }
   EXPECT_GT(count, 5);
