@@ -84,6 +84,8 @@ class GameLogic {
   void Settle();
 
   bool IsBarFull() const { return _gameData.energy >= _gameData.maxEnergy; }
+  // A drop outside a freeze has filled the bar, with the energy still on its way, and its end will start one.
+  bool FreezeOwed() const { return _freezeOwed; }
   // True when the mode made this freeze longer than usual.
   bool StartFreeze();
   // Spends a turn of the freeze; true when it was the last, and EndFreeze is due.
@@ -139,7 +141,7 @@ class GameLogic {
   BoardProps _props;
   int _owedScore = 0;
   int _owedEnergy = 0;
-  bool _freezeOwed = false;  // A drop outside a freeze has filled the bar, and its end will start one.
+  bool _freezeOwed = false;
   int _nowScore = 0;
   int _videoCnt = 0;
 };

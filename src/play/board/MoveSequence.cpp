@@ -80,13 +80,9 @@ Task<> MoveSequence::OnClear(LineClear clear, int color, Vec2 position) {
 
 void MoveSequence::Settle() {
   Parts().freeze.DoFreezeStep();
-  const std::list<Drop> unfinished = std::exchange(_inProgress, {});
-  // A drop made outside a freeze ends by starting one when its energy has filled the bar.
-  if (std::ranges::any_of(unfinished, [](const Drop& drop) { return !drop.inFreeze; })) {
-    Logic().PayEnergy(Logic().OwedEnergy());
-    if (!Data().inFreeze && Logic().IsBarFull()) Logic().StartFreeze();
-  }
-  for (const Drop& drop : unfinished) {
+  // The freeze that an unfinished drop would have started at its end.
+  if (Logic().FreezeOwed()) Logic().StartFreeze();
+  for (const Drop& drop : std::exchange(_inProgress, {})) {
     if (!drop.copyProps.empty()) Parts().slots.FillAround(drop.group);
   }
 }
