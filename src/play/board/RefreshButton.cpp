@@ -53,7 +53,6 @@ void RefreshButton::ShowDanger(bool danger) {
         .From(kPulseSmallest)
         .SetEase(Ease::Linear)
         .SetLoops(kForever, LoopType::Yoyo);
-  UpdateRefreshBtn(danger);
 }
 
 void RefreshButton::OnBtnRefresh() {

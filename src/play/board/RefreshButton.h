@@ -17,7 +17,7 @@ class RefreshButton : public BoardPart {
     _danger = isDanger;
     ShowLook(false);
   }
-  // It pulses to offer itself when the move being aimed would end the game.
+  // It pulses to offer itself when the move being aimed would end the game. The look is UpdateRefreshBtn's.
   void ShowDanger(bool danger);
   // A refresh prop has been spent.
   void OnUseRefresh();
