@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -61,12 +62,21 @@ TEST_F(DecodeAheadTest, GivesEachPictureOnceAndLeavesFailuresToTheCaller) {
   EXPECT_EQ(store.reads, 4) << "only the comparison read again";
 }
 
-TEST_F(DecodeAheadTest, DropsWhatWaitsTooLongAndMakesNoMoreWhileMuchWaits) {
+// Frames of play, each long enough for the workers to finish a picture whose sprite they have read.
+void PassFrames(DecodeAhead& ahead, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Clock::AdvanceFrame(1.0F / 60);
+    ahead.EndFrame();
+  }
+}
+
+TEST_F(DecodeAheadTest, KeepsPicturesUntilTakenAndGivesTheRoomOfStaleOnesToLaterSprites) {
   const Sprite& late = Make("late");
   ahead.Request(late, store, 16);
   AwaitReads(1);
-  for (int frame = 0; frame < 30; ++frame) Clock::AdvanceFrame(1.0F / 60);
-  EXPECT_FALSE(ahead.Take(late));
+  PassFrames(ahead, 30);
+  EXPECT_TRUE(ahead.Take(late)) << "nothing else wanted its room";
 
   const Sprite& large = Make("large");
   const Sprite& small = Make("small");
@@ -74,10 +84,26 @@ TEST_F(DecodeAheadTest, DropsWhatWaitsTooLongAndMakesNoMoreWhileMuchWaits) {
   ahead.Request(small, store, std::size_t{2} << 20);
   AwaitReads(2);
   EXPECT_TRUE(ahead.Take(large));
-  EXPECT_FALSE(ahead.Take(small)) << "over the limit, so never asked for";
+  AwaitReads(3);
+  EXPECT_TRUE(ahead.Take(small)) << "made once the large one had gone";
+
+  const Sprite& unseen = Make("unseen");
+  ahead.Request(unseen, store, std::size_t{7} << 20);
+  AwaitReads(4);
+  PassFrames(ahead, 2);
+  const Sprite& next = Make("next");
+  const Sprite& stale = Make("stale");
+  ahead.Request(next, store, std::size_t{2} << 20);
+  ahead.Request(stale, store, std::size_t{7} << 20);
+  PassFrames(ahead, 20);
+  AwaitReads(5);
+  EXPECT_FALSE(ahead.Take(unseen)) << "it gave way";
+  EXPECT_TRUE(ahead.Take(next));
+  EXPECT_FALSE(ahead.Take(stale)) << "it found no room in time";
+  EXPECT_EQ(store.reads, 5);
 
   ahead.Request(small, store, 16);
-  AwaitReads(3);
+  AwaitReads(6);
   ahead.Forget();
   EXPECT_FALSE(ahead.Take(small));
 }

@@ -147,7 +147,7 @@ bool AreLoadsWaiting() {
 }
 
 void EndFrame() {
-  Global<State>().ahead.DropStale();
+  Global<State>().ahead.EndFrame();
 }
 
 void SetTimeSlice(Seconds slice) {

@@ -77,7 +77,7 @@ std::filesystem::path Extract(std::string_view path, const std::filesystem::path
 Task<> Prepare(std::string path);
 // Whether this frame has left a load waiting for its turn.
 bool AreLoadsWaiting();
-// Once a frame: lets go of the sprites decoded ahead that no frame has drawn since.
+// Once a frame: gives the decoding ahead the room that the frame has made.
 void EndFrame();
 // The time a frame may spend on loads that were waiting; a frame always serves at least one.
 void SetTimeSlice(Seconds slice);

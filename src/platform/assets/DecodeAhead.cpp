@@ -1,7 +1,7 @@
 #include "platform/assets/DecodeAhead.h"
 
 #include <algorithm>
-#include <iterator>
+#include <limits>
 
 #include "platform/assets/AssetStore.h"
 #include "platform/assets/SpriteFormat.h"
@@ -33,39 +33,39 @@ std::size_t DecodeAhead::MostWorkers() {
 }
 
 void DecodeAhead::Request(const Sprite& sprite, const AssetStore& store, std::size_t bytes) {
+  if (bytes > kMostHeldBytes) return;
   const std::lock_guard lock(_mutex);
-  DropStaleLocked(Clock::FrameCount());
-  if (_heldBytes + bytes > kMostHeldBytes) return;
-  if (!_entries.try_emplace(&sprite, Entry{&store, sprite.path, Clock::FrameCount(), bytes}).second) return;
-  _heldBytes += bytes;
-  _waiting.push_back(&sprite);
-  if (_workers.size() < _mostWorkers)
-    _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-  _changed.notify_one();
+  const std::int64_t frame = Clock::FrameCount();
+  if (!_entries.try_emplace(&sprite, Entry{&store, sprite.path, frame, bytes}).second) return;
+  // The latest view is the likeliest to be drawn next, so its sprites go first, in the order of loading.
+  const auto older = [&](const Sprite* other) { return _entries.at(other).askedInFrame < frame; };
+  _asked.insert(std::ranges::find_if(_asked, older), &sprite);
+  StartLocked(frame);
 }
 
 std::optional<Bitmap> DecodeAhead::Take(const Sprite& sprite) {
   std::unique_lock lock(_mutex);
-  DropStaleLocked(Clock::FrameCount());
   const auto found = _entries.find(&sprite);
   if (found == _entries.end()) return std::nullopt;
-  // Waiting in the queue would only be slower than decoding it here.
+  // Waiting for room or for a worker would only be slower than decoding it here.
+  if (found->second.stage == Stage::Asked) std::erase(_asked, &sprite);
   if (found->second.stage == Stage::Waiting) std::erase(_waiting, &sprite);
   _changed.wait(lock, [&] { return found->second.stage != Stage::Decoding; });
-  const bool fresh = Clock::FrameCount() - found->second.askedInFrame <= kKeptFrames;
   std::optional<Bitmap> bitmap;
-  if (fresh && found->second.stage == Stage::Done) bitmap = std::move(found->second.bitmap);
+  if (found->second.stage == Stage::Done) bitmap = std::move(found->second.bitmap);
   Erase(found);
+  StartLocked(Clock::FrameCount());
   return bitmap;
 }
 
-void DecodeAhead::DropStale() {
+void DecodeAhead::EndFrame() {
   const std::lock_guard lock(_mutex);
-  DropStaleLocked(Clock::FrameCount());
+  StartLocked(Clock::FrameCount());
 }
 
 void DecodeAhead::Forget() {
   std::unique_lock lock(_mutex);
+  _asked.clear();
   _waiting.clear();
   _changed.wait(lock, [this] { return _decoding == 0; });
   _entries.clear();
@@ -95,20 +95,45 @@ void DecodeAhead::Work(const std::stop_token& stop) {
   }
 }
 
-void DecodeAhead::DropStaleLocked(std::int64_t frame) {
-  for (auto entry = _entries.begin(); entry != _entries.end();) {
-    const auto next = std::next(entry);
-    const Stage stage = entry->second.stage;
-    if (stage != Stage::Decoding && frame - entry->second.askedInFrame > kKeptFrames) {
-      if (stage == Stage::Waiting) std::erase(_waiting, entry->first);
-      Erase(entry);
+void DecodeAhead::StartLocked(std::int64_t frame) {
+  while (!_asked.empty() && frame - _entries.at(_asked.back()).askedInFrame > kKeptFrames) {
+    Erase(_entries.find(_asked.back()));
+    _asked.pop_back();
+  }
+  for (auto sprite = _asked.begin(); sprite != _asked.end();) {
+    Entry& entry = _entries.at(*sprite);
+    if (!MakeRoomLocked(entry.bytes, frame)) {
+      ++sprite;
+      continue;
     }
-    entry = next;
+    _heldBytes += entry.bytes;
+    entry.stage = Stage::Waiting;
+    entry.startedInFrame = frame;
+    _waiting.push_back(*sprite);
+    sprite = _asked.erase(sprite);
+    if (_workers.size() < _mostWorkers)
+      _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    _changed.notify_one();
   }
 }
 
+bool DecodeAhead::MakeRoomLocked(std::size_t bytes, std::int64_t frame) {
+  const auto madeIn = [](const auto& spriteAndEntry) {
+    const Entry& entry = spriteAndEntry.second;
+    const bool made = entry.stage == Stage::Done || entry.stage == Stage::Failed;
+    return made ? entry.startedInFrame : std::numeric_limits<std::int64_t>::max();
+  };
+  while (_heldBytes + bytes > kMostHeldBytes) {
+    const auto longest = std::ranges::min_element(_entries, {}, madeIn);
+    // What is being made, and what the next frames may draw, keeps its room.
+    if (longest == _entries.end() || frame - madeIn(*longest) <= kKeptFrames) return false;
+    Erase(longest);
+  }
+  return true;
+}
+
 void DecodeAhead::Erase(std::map<const Sprite*, Entry>::iterator entry) {
-  _heldBytes -= entry->second.bytes;
+  if (entry->second.stage != Stage::Asked) _heldBytes -= entry->second.bytes;
   _entries.erase(entry);
 }
 

@@ -22,12 +22,14 @@ Bitmap ReadBitmap(const AssetStore& store, const std::string& path);
 
 // Decodes sprites on worker threads from the moment they are first loaded. A screen loads its sprites as its
 // view is made, a frame or more before it is first drawn, and would otherwise decode them one after another
-// in the frame that draws it.
+// in the frame that draws it. Some parts of a view, such as the frost of a freeze, are first drawn only long
+// after, so a picture is kept until it is taken.
 //
-// A picture that nobody takes within a few frames is dropped, and no more are made ahead while several
-// megabytes wait, so that the sprites of views that are made but not shown hold little memory; they are
-// decoded when they are drawn, as they would have been. Whatever fails here is left to that decoding too,
-// which reports it.
+// The pictures that wait and those being made hold at most several megabytes. A sprite loaded while they are
+// full waits its turn, and the sprites of the latest frame go first: room is made as pictures are taken, and
+// by dropping those that have waited for several frames, since the views that they were made for may never
+// be shown. Sprites for which no room is made within a few frames are decoded when they are drawn, as they
+// would have been, and so is whatever fails here, which that decoding reports.
 class DecodeAhead {
  public:
   DecodeAhead() = default;
@@ -39,33 +41,39 @@ class DecodeAhead {
   void Request(const Sprite& sprite, const AssetStore& store, std::size_t bytes);
   // Waits for a decoding that has begun. Nothing when none was asked for, none has begun, or it failed.
   std::optional<Bitmap> Take(const Sprite& sprite);
-  // Drops the pictures that have waited too long.
-  void DropStale();
+  // Once a frame: gives up the sprites that have waited too long for room, and makes room for the others.
+  void EndFrame();
   // Drops every picture, and waits for those being made.
   void Forget();
 
  private:
-  enum class Stage { Waiting, Decoding, Done, Failed };
+  // A sprite is first asked for, then has room and waits for a worker, then is decoded.
+  enum class Stage { Asked, Waiting, Decoding, Done, Failed };
   struct Entry {
     const AssetStore* store = nullptr;
     std::string path;
     std::int64_t askedInFrame = 0;
     std::size_t bytes = 0;
-    Stage stage = Stage::Waiting;
+    Stage stage = Stage::Asked;
+    std::int64_t startedInFrame = 0;
     Bitmap bitmap;
   };
 
   static std::size_t MostWorkers();
   void Work(const std::stop_token& stop);
-  void DropStaleLocked(std::int64_t frame);
+  // Gives up the sprites that have been asked for too long ago, and gives room to the others, as long as it
+  // can be made.
+  void StartLocked(std::int64_t frame);
+  bool MakeRoomLocked(std::size_t bytes, std::int64_t frame);
   void Erase(std::map<const Sprite*, Entry>::iterator entry);
 
   std::mutex _mutex;
   std::condition_variable_any _changed;
   std::map<const Sprite*, Entry> _entries;
-  std::deque<const Sprite*> _waiting;
+  std::deque<const Sprite*> _asked;    // In the order in which they are to have room.
+  std::deque<const Sprite*> _waiting;  // For a worker.
   int _decoding = 0;
-  std::size_t _heldBytes = 0;
+  std::size_t _heldBytes = 0;  // By the sprites that have room.
   // Asking the system for its cores reads a file, which is not for every sprite that is loaded.
   const std::size_t _mostWorkers = MostWorkers();
   std::vector<std::jthread> _workers;  // Last, so that they stop before the rest goes.
