@@ -99,7 +99,7 @@ TEST_F(FileAndHttpTest, AnImageIsDownloadedOnceAndAFailureIsTriedAgain) {
   auto& downloads = DownloadManager::Instance();
   const Sprite* sprite = Await(downloads.LoadTexture(server.Url("/image")));
   ASSERT_NE(sprite, nullptr);
-  EXPECT_THAT(sprite->decode().pixels, testing::ElementsAre(255, 0, 0, 255, 0, 100, 50, 128));
+  EXPECT_THAT(sprite->decode(false).pixels, testing::ElementsAre(255, 0, 0, 255, 0, 100, 50, 128));
   EXPECT_EQ(Await(downloads.LoadTexture(server.Url("/image"))), sprite);
   EXPECT_EQ(server.requests, 1);
 

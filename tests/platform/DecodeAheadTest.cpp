@@ -45,17 +45,20 @@ class DecodeAheadTest : public testing::Test {
   DecodeAhead ahead;
 };
 
-TEST_F(DecodeAheadTest, GivesEachPictureOnceAndLeavesFailuresToTheCaller) {
+TEST_F(DecodeAheadTest, GivesEachPictureOnceUnlessKeptAndLeavesFailuresToTheCaller) {
   const Sprite& first = Make("a");
   const Sprite& second = Make("bb");
   const Sprite& damaged = Make("damaged");
   for (const Sprite* sprite : {&first, &second, &damaged}) ahead.Request(*sprite, store, 16);
   AwaitReads(3);
 
+  const std::optional<Bitmap> copy = ahead.Take(second, true);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->width, 2);
+  EXPECT_EQ(copy->pixels, ReadBitmap(store, "bb").pixels);
   const std::optional<Bitmap> picture = ahead.Take(second);
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->width, 2);
-  EXPECT_EQ(picture->pixels, ReadBitmap(store, "bb").pixels);
+  ASSERT_TRUE(picture) << "kept";
+  EXPECT_EQ(picture->pixels, copy->pixels);
   EXPECT_FALSE(ahead.Take(second)) << "taken already";
   EXPECT_FALSE(ahead.Take(damaged));
   EXPECT_TRUE(ahead.Take(first));

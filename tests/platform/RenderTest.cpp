@@ -24,7 +24,7 @@ auto IsAbout(Rgb color) {
 }
 
 Sprite WhiteSprite(int width, int height) {
-  return {.decode = [width, height] {
+  return {.decode = [width, height](bool /*halved*/) {
     return Bitmap{width, height,
                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255)};
   }};
@@ -35,7 +35,7 @@ Sprite WhiteSprite(int side) {
 }
 
 Sprite GreySprite(int width, int height, std::uint8_t level) {
-  return {.decode = [width, height, level] {
+  return {.decode = [width, height, level](bool /*halved*/) {
     return Bitmap{width, height,
                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, level)};
   }};
@@ -140,11 +140,11 @@ TEST(BatchPainterTest, ReordersOnlyQuadsThatDoNotOverlap) {
 TEST(BatchPainterTest, DecodesASpriteDrawnSmallOnceAndKeepsNoFullCopy) {
   int decodes = 0;
   constexpr int kSide = 200;
-  const Sprite sprite{.path = "small.png", .pixelSize = {kSide, kSide}, .decode = [&decodes] {
-                        ++decodes;
-                        return Bitmap{kSide, kSide,
-                                      std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4, 255)};
-                      }};
+  const Sprite sprite{
+      .path = "small.png", .pixelSize = {kSide, kSide}, .decode = [&decodes](bool /*halved*/) {
+        ++decodes;
+        return Bitmap{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4, 255)};
+      }};
   BatchPainter painter;
   const auto draw = [&](float side) {
     painter.BeginFrame({1000, 1000}, true);

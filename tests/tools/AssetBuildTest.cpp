@@ -124,7 +124,7 @@ TEST_F(AssetBuildTest, DrawsSpritesForBothWaysOfLoading) {
     const Sprite& sprite = Assets::LoadSprite(FullPath("Game/a.png"));
     EXPECT_THAT(sprite.size, testing::FieldsAre(2, 6));
     EXPECT_THAT(sprite.slice, testing::FieldsAre(0, 1, 2, 3));
-    EXPECT_THAT(sprite.decode(),
+    EXPECT_THAT(sprite.decode(false),
                 testing::FieldsAre(1, 3, ElementsAre(255, 128, 0, 255, 0, 51, 0, 51, 0, 0, 0, 0)));
     EXPECT_THROW(Assets::LoadSprite(FullPath("Game/b.png")), AssetError);
   }

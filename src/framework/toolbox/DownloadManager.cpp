@@ -12,9 +12,10 @@ Task<const Sprite*> DownloadManager::LoadTexture(std::string url) {
   std::optional<Bitmap> image = co_await HttpUtils::ReqTexture(url);
   if (!image) co_return nullptr;
   const Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
-  Sprite sprite{.path = url, .size = size, .pixelSize = size, .decode = [bitmap = std::move(*image)] {
-                  return bitmap;
-                }};
+  Sprite sprite{
+      .path = url, .size = size, .pixelSize = size, .decode = [bitmap = std::move(*image)](bool /*halved*/) {
+        return bitmap;
+      }};
   // Of two overlapping downloads the first to finish stays, since it may be on screen already.
   co_return &_downloadMap.try_emplace(url, std::move(sprite)).first->second;
 }

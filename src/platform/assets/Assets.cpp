@@ -63,8 +63,9 @@ auto FromStore(std::string_view path, const auto& read) {
   }
 }
 
-Bitmap Decode(const Sprite& sprite) {
-  if (std::optional<Bitmap> ready = Global<State>().ahead.Take(sprite)) return std::move(*ready);
+// The whole picture outlives a halved copy, for the copy that a view which pops in draws as it grows.
+Bitmap Decode(const Sprite& sprite, bool halved) {
+  if (std::optional<Bitmap> ready = Global<State>().ahead.Take(sprite, halved)) return std::move(*ready);
   return FromStore(sprite.path, [&](const AssetStore& store) { return ReadBitmap(store, sprite.path); });
 }
 
@@ -112,10 +113,11 @@ const Sprite& LoadSprite(std::string_view path) {
   state.served.emplace(path);
   Sprite& sprite = state.sprites[std::string(path)];
   const Vec2 pixelSize{static_cast<float>(header.pixelWidth), static_cast<float>(header.pixelHeight)};
-  sprite = {
-      std::string(path), {header.width, header.height}, {left, top, right, bottom}, pixelSize, [&sprite] {
-        return Decode(sprite);
-      }};
+  sprite = {std::string(path),
+            {header.width, header.height},
+            {left, top, right, bottom},
+            pixelSize,
+            [&sprite](bool halved) { return Decode(sprite, halved); }};
   state.ahead.Request(sprite, *state.store, std::size_t{header.pixelWidth} * header.pixelHeight * 4);
   return sprite;
 }

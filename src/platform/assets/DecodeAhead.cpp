@@ -43,7 +43,7 @@ void DecodeAhead::Request(const Sprite& sprite, const AssetStore& store, std::si
   StartLocked(frame);
 }
 
-std::optional<Bitmap> DecodeAhead::Take(const Sprite& sprite) {
+std::optional<Bitmap> DecodeAhead::Take(const Sprite& sprite, bool keep) {
   std::unique_lock lock(_mutex);
   const auto found = _entries.find(&sprite);
   if (found == _entries.end()) return std::nullopt;
@@ -51,8 +51,13 @@ std::optional<Bitmap> DecodeAhead::Take(const Sprite& sprite) {
   if (found->second.stage == Stage::Asked) std::erase(_asked, &sprite);
   if (found->second.stage == Stage::Waiting) std::erase(_waiting, &sprite);
   _changed.wait(lock, [&] { return found->second.stage != Stage::Decoding; });
+  Entry& entry = found->second;
+  if (keep && entry.stage == Stage::Done) {
+    entry.startedInFrame = Clock::FrameCount();
+    return entry.bitmap;
+  }
   std::optional<Bitmap> bitmap;
-  if (found->second.stage == Stage::Done) bitmap = std::move(found->second.bitmap);
+  if (entry.stage == Stage::Done) bitmap = std::move(entry.bitmap);
   Erase(found);
   StartLocked(Clock::FrameCount());
   return bitmap;

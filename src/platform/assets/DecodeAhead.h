@@ -39,8 +39,9 @@ class DecodeAhead {
 
   // The sprite and the store must outlive the decoding, or Forget must come first.
   void Request(const Sprite& sprite, const AssetStore& store, std::size_t bytes);
-  // Waits for a decoding that has begun. Nothing when none was asked for, none has begun, or it failed.
-  std::optional<Bitmap> Take(const Sprite& sprite);
+  // Waits for a decoding that has begun. Nothing when none was asked for, none has begun, or it failed. With
+  // `keep`, a copy, and the picture waits on as if it had just been made.
+  std::optional<Bitmap> Take(const Sprite& sprite, bool keep = false);
   // Once a frame: gives up the sprites that have waited too long for room, and makes room for the others.
   void EndFrame();
   // Drops every picture, and waits for those being made.

@@ -17,7 +17,8 @@ struct Bitmap {
 };
 
 // A picture. Its pixels are made only when the renderer first draws it and packs it into an atlas page, so a
-// sprite must stay at its address for the rest of the run.
+// sprite must stay at its address for the rest of the run. The renderer says when it makes only a halved copy
+// of them, since the whole may well be drawn next, as a view that pops in grows.
 struct Sprite {
   struct Borders {
     float left = 0;
@@ -30,7 +31,7 @@ struct Sprite {
   Vec2 size;       // The native size, in canvas units.
   Borders slice;   // What keeps its size when the sprite is stretched, in canvas units.
   Vec2 pixelSize;  // Of its picture, known before it is decoded.
-  std::function<Bitmap()> decode;
+  std::function<Bitmap(bool halved)> decode;
 };
 
 }  // namespace tavinore

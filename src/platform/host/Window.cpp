@@ -105,7 +105,7 @@ Window::Window(const Settings& settings, const std::function<void(Vec2 pixelSize
 }
 
 void Window::SetIcon(const Sprite& icon) {
-  Bitmap bitmap = icon.decode();
+  Bitmap bitmap = icon.decode(false);
   Pixels::DivideByAlpha(bitmap);
   SDL_SetWindowIcon(_window.get(), Sdl::SurfaceOver(bitmap).get());
 }

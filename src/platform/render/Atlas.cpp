@@ -21,10 +21,10 @@ constexpr std::int64_t kOffScreenAge = 2;
 // In frames. Each round of making room reaches for more recent entries.
 constexpr auto kDroppingAges = std::to_array<std::int64_t>({7200, 3600, 1800, 900, 300, 60, kOffScreenAge});
 
-Bitmap Decode(const Sprite* sprite) {
+Bitmap Decode(const Sprite* sprite, bool halved) {
   if (!sprite) return {1, 1, {255, 255, 255, 255}};
   Bitmap bitmap;
-  Log::Guarded(sprite->path, [&] { bitmap = sprite->decode(); });
+  Log::Guarded(sprite->path, [&] { bitmap = sprite->decode(halved); });
   if (bitmap.pixels.empty()) return {1, 1, {0, 0, 0, 0}};
   return bitmap;
 }
@@ -127,7 +127,7 @@ const Atlas::Region& Atlas::Find(const Sprite* sprite, Material material, bool h
   const Key key{sprite, material, halved};
   auto found = _entries.find(key);
   if (found == _entries.end()) {
-    Bitmap bitmap = Decode(sprite);
+    Bitmap bitmap = Decode(sprite, halved);
     if (halved) bitmap = Pixels::Halved(bitmap);
     Pixels::ApplyMaterial(bitmap, material);
     const Entry entry = IsSmall(bitmap) ? PlaceShared(bitmap) : PlaceAlone(std::move(bitmap));

@@ -48,7 +48,7 @@ const Picture& Get(const Font& font, std::uint32_t glyph, const Font::RasterStyl
   picture.corner = raster.corner;
   picture.sprite.size = {static_cast<float>(raster.bitmap.width), static_cast<float>(raster.bitmap.height)};
   // The pixels that measured it go to the atlas; they are made again only if the atlas has dropped them.
-  picture.sprite.decode = [&font, glyph, style, first = std::move(raster.bitmap)]() mutable {
+  picture.sprite.decode = [&font, glyph, style, first = std::move(raster.bitmap)](bool /*halved*/) mutable {
     return first.pixels.empty() ? font.Rasterise(glyph, style).bitmap : std::exchange(first, {});
   };
   return picture;
