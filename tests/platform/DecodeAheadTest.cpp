@@ -80,33 +80,40 @@ TEST_F(DecodeAheadTest, KeepsPicturesUntilTakenAndGivesTheRoomOfStaleOnesToLater
   AwaitReads(1);
   PassFrames(ahead, 30);
   EXPECT_TRUE(ahead.Take(late)) << "nothing else wanted its room";
+  const Sprite& forgotten = Make("forgotten");
+  ahead.Request(forgotten, store, 16);
+  AwaitReads(2);
+  PassFrames(ahead, 2);
+  for (int frame = 0; frame < 7200; ++frame) Clock::AdvanceFrame(1.0F / 60);
+  ahead.EndFrame();
+  EXPECT_FALSE(ahead.Take(forgotten)) << "not for minutes";
 
   const Sprite& large = Make("large");
   const Sprite& small = Make("small");
   ahead.Request(large, store, std::size_t{7} << 20);
   ahead.Request(small, store, std::size_t{2} << 20);
-  AwaitReads(2);
-  EXPECT_TRUE(ahead.Take(large));
   AwaitReads(3);
+  EXPECT_TRUE(ahead.Take(large));
+  AwaitReads(4);
   EXPECT_TRUE(ahead.Take(small)) << "made once the large one had gone";
 
   const Sprite& unseen = Make("unseen");
   ahead.Request(unseen, store, std::size_t{7} << 20);
-  AwaitReads(4);
+  AwaitReads(5);
   PassFrames(ahead, 2);
   const Sprite& next = Make("next");
   const Sprite& stale = Make("stale");
   ahead.Request(next, store, std::size_t{2} << 20);
   ahead.Request(stale, store, std::size_t{7} << 20);
   PassFrames(ahead, 20);
-  AwaitReads(5);
+  AwaitReads(6);
   EXPECT_FALSE(ahead.Take(unseen)) << "it gave way";
   EXPECT_TRUE(ahead.Take(next));
   EXPECT_FALSE(ahead.Take(stale)) << "it found no room in time";
-  EXPECT_EQ(store.reads, 5);
+  EXPECT_EQ(store.reads, 6);
 
   ahead.Request(small, store, 16);
-  AwaitReads(6);
+  AwaitReads(7);
   ahead.Forget();
   EXPECT_FALSE(ahead.Take(small));
 }

@@ -13,6 +13,9 @@ namespace {
 constexpr int kMostWorkers = 3;
 // A view that is made is drawn within a frame or two.
 constexpr std::int64_t kKeptFrames = 10;
+// What a view shows only at some turn of a game, such as the frost of a freeze, comes within a few minutes;
+// what it has not drawn by then holds memory for nothing.
+constexpr std::int64_t kMostKeptFrames = 7200;
 constexpr std::size_t kMostHeldBytes = std::size_t{8} << 20;
 
 }  // namespace
@@ -65,7 +68,15 @@ std::optional<Bitmap> DecodeAhead::Take(const Sprite& sprite, bool keep) {
 
 void DecodeAhead::EndFrame() {
   const std::lock_guard lock(_mutex);
-  StartLocked(Clock::FrameCount());
+  const std::int64_t frame = Clock::FrameCount();
+  std::erase_if(_entries, [&](const auto& spriteAndEntry) {
+    const Entry& entry = spriteAndEntry.second;
+    const bool made = entry.stage == Stage::Done || entry.stage == Stage::Failed;
+    if (!made || frame - entry.startedInFrame <= kMostKeptFrames) return false;
+    _heldBytes -= entry.bytes;
+    return true;
+  });
+  StartLocked(frame);
 }
 
 void DecodeAhead::Forget() {

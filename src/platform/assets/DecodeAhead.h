@@ -28,8 +28,9 @@ Bitmap ReadBitmap(const AssetStore& store, const std::string& path);
 // The pictures that wait and those being made hold at most several megabytes. A sprite loaded while they are
 // full waits its turn, and the sprites of the latest frame go first: room is made as pictures are taken, and
 // by dropping those that have waited for several frames, since the views that they were made for may never
-// be shown. Sprites for which no room is made within a few frames are decoded when they are drawn, as they
-// would have been, and so is whatever fails here, which that decoding reports.
+// be shown. Nor is a picture kept for more than a few minutes. Sprites for which no room is made within a few
+// frames are decoded when they are drawn, as they would have been, and so is whatever fails here, which that
+// decoding reports.
 class DecodeAhead {
  public:
   DecodeAhead() = default;
@@ -42,7 +43,8 @@ class DecodeAhead {
   // Waits for a decoding that has begun. Nothing when none was asked for, none has begun, or it failed. With
   // `keep`, a copy, and the picture waits on as if it had just been made.
   std::optional<Bitmap> Take(const Sprite& sprite, bool keep = false);
-  // Once a frame: gives up the sprites that have waited too long for room, and makes room for the others.
+  // Once a frame: drops the pictures that have waited minutes, gives up the sprites that have waited too long
+  // for room, and makes room for the others.
   void EndFrame();
   // Drops every picture, and waits for those being made.
   void Forget();
