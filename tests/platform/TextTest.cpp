@@ -5,6 +5,7 @@
 #include "platform/render/Painter.h"
 #include "platform/scene/Prefab.h"
 #include "platform/skeleton/Skeleton.h"
+#include "platform/text/GlyphCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/InputField.h"
 #include "support/GameTest.h"
@@ -100,6 +101,33 @@ struct GlyphRecorder : Painter {
   std::vector<const Sprite*> sprites;
   float tallest = 0;
 };
+
+TEST_F(TextTest, GlyphsMadeSideBySideAreThoseMadeInTurn) {
+  struct Made {
+    const Font* font;
+    std::uint32_t id;
+    Font::RasterStyle style;
+  };
+  std::vector<Made> asked;
+  for (const TextLayout::Glyph& glyph : Add("Ga9%奖ب")->LaidOut().glyphs) {
+    for (const float size : {6, 22, 78, 184}) {
+      for (const float outline : {0.f, 2.5f}) {
+        for (const float shift : {0.f, 1 / 3.f}) {
+          const Made made{glyph.font, glyph.id, {size, outline, shift}};
+          EXPECT_EQ(GlyphCache::Ask(*made.font, made.id, made.style), nullptr);
+          asked.push_back(made);
+        }
+      }
+    }
+  }
+  for (const auto& [font, id, style] : asked) {
+    const GlyphCache::Picture& picture = GlyphCache::Get(*font, id, style);
+    EXPECT_EQ(GlyphCache::Ask(*font, id, style), &picture);
+    const Font::Raster alone = font->Rasterise(id, style);
+    EXPECT_EQ(picture.corner, alone.corner);
+    EXPECT_EQ(picture.sprite.decode().pixels, alone.bitmap.pixels) << "glyph " << id << " at " << style.size;
+  }
+}
 
 // Drawn as the game draws a frame, after the clock has moved on.
 GlyphRecorder DrawFrame(const Ref<Text>& text, float scale) {

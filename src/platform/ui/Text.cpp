@@ -1,6 +1,8 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "platform/text/TextBrush.h"
@@ -62,12 +64,15 @@ void Text::Draw(Painter& painter, const DrawState& state) {
   const auto faded = [&color](Color other) { return other.WithAlpha(other.a * color.a); };
   const float shrink = layout.fontSize / _style.fontSize;
   const float outline = _outlineEnabled ? _style.outlineWidth * shrink : 0;
+  std::array<TextBrush::Coat, 3> coats;
+  std::size_t count = 0;
   if (_style.shadowColor) {
     const Color shadow = faded(*_style.shadowColor);
-    brush.Paint({shadow, shadow, outline, _style.shadowOffset * shrink});
+    coats[count++] = {shadow, shadow, outline, _style.shadowOffset * shrink};
   }
-  if (outline > 0) brush.Paint({faded(_style.outlineColor), faded(_style.outlineColor), outline});
-  brush.Paint({color, _style.bottomColor ? faded(*_style.bottomColor) : color});
+  if (outline > 0) coats[count++] = {faded(_style.outlineColor), faded(_style.outlineColor), outline};
+  coats[count++] = {color, _style.bottomColor ? faded(*_style.bottomColor) : color};
+  brush.Paint(std::span(coats).first(count));
 }
 
 bool Text::TrackMotion(const Transform& toScreen) {
