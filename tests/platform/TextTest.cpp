@@ -3,6 +3,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/Painter.h"
+#include "platform/scene/Prefab.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/text/GlyphCache.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/InputField.h"
 #include "support/GameTest.h"
@@ -99,32 +102,86 @@ struct GlyphRecorder : Painter {
   float tallest = 0;
 };
 
-TEST_F(TextTest, ATextThatPopsInTakesTheGlyphsOfItsMotionFromItsFirstFrame) {
-  const float canvasScale = Scene::ScreenSize().y / Scene::CanvasSize().y;
-  const auto frame = [&](const Ref<Text>& text, float scale) {
-    Clock::AdvanceFrame(1.0F / 60);
-    GlyphRecorder painter;
-    const float pixels = canvasScale * scale;
-    text->Draw(painter, {.toScreen = {{pixels, 0}, {0, -pixels}, {100, 500}}, .rect = {{0, 0}, {400, 60}}});
-    return painter;
+TEST_F(TextTest, GlyphsMadeSideBySideAreThoseMadeInTurn) {
+  struct Made {
+    const Font* font;
+    std::uint32_t id;
+    Font::RasterStyle style;
   };
+  std::vector<Made> asked;
+  for (const TextLayout::Glyph& glyph : Add("Ga9%奖ب")->LaidOut().glyphs) {
+    for (const float size : {6, 22, 78, 184}) {
+      for (const float outline : {0.f, 2.5f}) {
+        for (const float shift : {0.f, 1 / 3.f}) {
+          const Made made{glyph.font, glyph.id, {size, outline, shift}};
+          EXPECT_EQ(GlyphCache::Ask(*made.font, made.id, made.style), nullptr);
+          asked.push_back(made);
+        }
+      }
+    }
+  }
+  for (const auto& [font, id, style] : asked) {
+    const GlyphCache::Picture& picture = GlyphCache::Get(*font, id, style);
+    EXPECT_EQ(GlyphCache::Ask(*font, id, style), &picture);
+    const Font::Raster alone = font->Rasterise(id, style);
+    EXPECT_EQ(picture.corner, alone.corner);
+    EXPECT_EQ(picture.sprite.decode(false).pixels, alone.bitmap.pixels) << "glyph " << id << " at " << style.size;
+  }
+}
 
-  const Ref<Node> root = Scene::Overlay()->AddChild<Node>("root");
-  const Ref<Text> popping = root->AddChild<Text>("popping");
+// Drawn as the game draws a frame, after the clock has moved on.
+GlyphRecorder DrawFrame(const Ref<Text>& text, float scale) {
+  const float canvasScale = Scene::ScreenSize().y / Scene::CanvasSize().y;
+  Clock::AdvanceFrame(1.0F / 60);
+  GlyphRecorder painter;
+  const float pixels = canvasScale * scale;
+  text->Draw(painter, {.toScreen = {{pixels, 0}, {0, -pixels}, {100, 500}}, .rect = {{0, 0}, {400, 60}}});
+  return painter;
+}
+
+TEST_F(TextTest, ATextThatAnAnimationBringsInTakesTheGlyphsOfItsMotionFromItsFirstFrame) {
+  const float halfSize = 40 * Scene::ScreenSize().y / Scene::CanvasSize().y / 2;
+  const Ref<Text> popping = Scene::Overlay()->AddChild<Node>("root")->AddChild<Text>("popping");
   popping->SetStyle({.fontSize = 40});
   popping->SetText("Magic Time");
-  root->Scale(1, 0.3s).From(0.3f);
-  const GlyphRecorder first = frame(popping, 0.3f);
-  const GlyphRecorder second = frame(popping, 0.6f);
-  EXPECT_EQ(first.sprites, second.sprites) << "its first frame made glyphs that no other frame draws";
-  EXPECT_GT(first.tallest, 40 * canvasScale * 0.5f);
+  popping->Parent()->Scale(1, 0.3s).From(0.3f);
+
+  const Ref<Skeleton> praise = Scene::Overlay()
+                                   ->Adopt(Prefab::Parse(R"(<skeleton>
+      <node name="bone"><text name="label" size="400 60" font-size="40" text="Magic Time"/></node>
+      <clip name="show" length="1"><track node="bone" scale="0: 0.1; 0.5: 1.2; 1: 1"/></clip>
+    </skeleton>)"))
+                                   .As<Skeleton>();
+  praise->Play("show");
+
+  for (const Ref<Text>& text : {popping, praise->Find<Text>("bone/label")}) {
+    SCOPED_TRACE(text->Name());
+    const GlyphRecorder first = DrawFrame(text, 0.1f);
+    const GlyphRecorder second = DrawFrame(text, 0.3f);
+    EXPECT_EQ(first.sprites, second.sprites) << "its first frame made glyphs that no other frame draws";
+    EXPECT_GT(first.tallest, halfSize);
+  }
 
   // One that stands still is drawn for its very size from the start, as before.
   const Ref<Text> still = Add("Magic Time");
-  const GlyphRecorder before = frame(still, 0.3f);
-  const GlyphRecorder after = frame(still, 0.3f);
+  const GlyphRecorder before = DrawFrame(still, 0.3f);
+  const GlyphRecorder after = DrawFrame(still, 0.3f);
   EXPECT_EQ(before.sprites, after.sprites);
-  EXPECT_LT(before.tallest, 40 * canvasScale * 0.5f);
+  EXPECT_LT(before.tallest, halfSize);
+}
+
+TEST_F(TextTest, AnAnimationThatHoldsAKeyMakesNoGlyphsForTheSizeItPausesAt) {
+  const Ref<Text> text = Add("Great!");
+  DrawFrame(text, 1);
+  const GlyphRecorder moving = DrawFrame(text, 1.65f);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(DrawFrame(text, 1.65f).sprites, moving.sprites) << "frame " << frame << " of the pause";
+  }
+
+  // Once it has come to rest it is drawn for its very size.
+  std::vector<const Sprite*> resting;
+  for (int frame = 0; frame < 10; ++frame) resting = DrawFrame(text, 1.2f).sprites;
+  EXPECT_EQ(resting, DrawFrame(Add("Great!"), 1.2f).sprites);
 }
 
 TEST_F(TextTest, WrapsThenShrinksAndBreaksAWordOnlyAsALastResort) {

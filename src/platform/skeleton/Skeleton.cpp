@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/particles/Particles.h"
+#include "platform/ui/Text.h"
 
 namespace tavinore {
 namespace {
@@ -129,6 +130,11 @@ const Clip& Skeleton::Start(const Clip& clip, const Clip* next) {
   // Emitters start with the next update, so that a pool's restart of them cannot undo a key at time 0.
   _playback = {.clip = &clip, .next = next, .running = true};
   Pose(&clip, 0);
+  for (const Track& track : clip.Tracks()) {
+    Node* bone = _bones[track.bone].Get();
+    if (track.property != BoneProperty::Scale || !bone) continue;
+    for (const Ref<Text>& text : bone->FindAll<Text>()) text->ComeInMoving();
+  }
   return clip;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Global.h"
@@ -44,6 +45,12 @@ class Library {
 };
 
 using OwnedGlyph = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
+
+// Faces of one library may serve different threads, but are made and done with one at a time.
+std::mutex& LibraryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 FT_Outline& OutlineOf(const OwnedGlyph& glyph) {
   return reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
@@ -116,15 +123,44 @@ Font::Font(FT_LibraryRec_* library, const Description& description)
     : _description(description), _library(library) {
   const std::string path = "Assets/AssetPackage/Fonts/" + std::string(description.file);
   _bytes = Assets::ReadBytes(path);
-  const auto* data = reinterpret_cast<const FT_Byte*>(_bytes.data());
-  if (FT_New_Memory_Face(library, data, static_cast<FT_Long>(_bytes.size()), 0, &_face) != 0) {
-    throw AssetError(path + " is not a font");
-  }
-  FT_Set_Char_Size(_face, kEm, kEm, 72, 72);
+  _face = OpenFace();
+  if (!_face) throw AssetError(path + " is not a font");
 }
 
 Font::~Font() {
+  const std::lock_guard lock(LibraryMutex());
+  for (FT_Face face : _rasterFaces) FT_Done_Face(face);
   FT_Done_Face(_face);
+}
+
+FT_Face Font::OpenFace() const {
+  const auto* data = reinterpret_cast<const FT_Byte*>(_bytes.data());
+  FT_Face face = nullptr;
+  const std::lock_guard lock(LibraryMutex());
+  if (FT_New_Memory_Face(_library, data, static_cast<FT_Long>(_bytes.size()), 0, &face) != 0) return nullptr;
+  FT_Set_Char_Size(face, kEm, kEm, 72, 72);
+  return face;
+}
+
+FT_Face Font::BorrowFace() const {
+  {
+    const std::lock_guard lock(_spareMutex);
+    if (!_spareFaces.empty()) {
+      FT_Face face = _spareFaces.back();
+      _spareFaces.pop_back();
+      return face;
+    }
+  }
+  FT_Face face = OpenFace();
+  if (!face) throw AssetError(std::string(_description.file) + " cannot be opened again");
+  const std::lock_guard lock(_spareMutex);
+  _rasterFaces.push_back(face);
+  return face;
+}
+
+void Font::GiveBack(FT_Face face) const {
+  const std::lock_guard lock(_spareMutex);
+  _spareFaces.push_back(face);
 }
 
 const Font& Font::For(char32_t character) {
@@ -142,9 +178,11 @@ bool Font::Has(char32_t character) const {
 }
 
 Font::Raster Font::Rasterise(std::uint32_t glyph, const RasterStyle& style) const {
+  const auto giveBack = [this](FT_Face lent) { GiveBack(lent); };
+  const std::unique_ptr<FT_FaceRec_, decltype(giveBack)> face(BorrowFace(), giveBack);
   FT_Glyph loaded = nullptr;
-  if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-      _face->glyph->outline.n_points == 0 || FT_Get_Glyph(_face->glyph, &loaded) != 0) {
+  if (FT_Load_Glyph(face.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &loaded) != 0) {
     return {};
   }
   std::vector<OwnedGlyph> shapes;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/assets/Sprite.h"
 
@@ -50,14 +52,24 @@ class Font {
 
   bool Has(char32_t character) const;
   float LineHeight() const { return _description.lineHeight; }
+  // For shaping, on the main thread.
   FT_FaceRec_* Face() const { return _face; }
+  // On any thread.
   Raster Rasterise(std::uint32_t glyph, const RasterStyle& style) const;
 
  private:
+  FT_FaceRec_* OpenFace() const;
+  FT_FaceRec_* BorrowFace() const;
+  void GiveBack(FT_FaceRec_* face) const;
+
   Description _description;
   std::string _bytes;
   FT_LibraryRec_* _library;
   FT_FaceRec_* _face = nullptr;
+  // A face serves one thread at a time; those that rasterise take one of these, made as they are needed.
+  mutable std::mutex _spareMutex;
+  mutable std::vector<FT_FaceRec_*> _spareFaces;
+  mutable std::vector<FT_FaceRec_*> _rasterFaces;
 };
 
 }  // namespace tavinore

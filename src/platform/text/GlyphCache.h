@@ -16,6 +16,8 @@ struct Picture {
 
 // The nearest of the pixel sizes in which glyphs are made: near enough to stand in without resampling.
 float NearestSize(float pixels);
+// The picture if it has been made; if not, a worker thread may begin to make it, and Get finishes it.
+const Picture* Ask(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style);
 const Picture& Get(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style);
 
 }  // namespace tavinore::GlyphCache

@@ -1,9 +1,9 @@
 #include "platform/text/TextBrush.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/scene/Scene.h"
-#include "platform/text/GlyphCache.h"
 
 namespace tavinore {
 namespace {
@@ -35,33 +35,49 @@ TextBrush::TextBrush(Painter& painter, const DrawState& state, const TextLayout&
   _snapped = !moving && IsUpright(state.toScreen) && std::abs(_pixelSize - wanted) < wanted * 0.05f;
 }
 
-void TextBrush::Paint(const Coat& coat) const {
-  const float outlinePixels = std::round(coat.outline * _pixelSize / _layout.fontSize * 4) / 4;
-  for (const TextLayout::Glyph& glyph : _layout.glyphs) PaintGlyph(glyph, coat, outlinePixels);
+void TextBrush::Paint(std::span<const Coat> coats) const {
+  // Texts are drawn one at a time, on the thread that draws.
+  static std::vector<Placed> placed;
+  placed.clear();
+  for (const Coat& coat : coats) {
+    for (const TextLayout::Glyph& glyph : _layout.glyphs) {
+      Placed& one = placed.emplace_back(Place(glyph, coat));
+      one.picture = GlyphCache::Ask(*glyph.font, glyph.id, one.style);
+    }
+  }
+  for (const Placed& one : placed) {
+    PaintGlyph(one, one.picture ? *one.picture : GlyphCache::Get(*one.glyph->font, one.glyph->id, one.style));
+  }
 }
 
-void TextBrush::PaintGlyph(const TextLayout::Glyph& glyph, const Coat& coat, float outlinePixels) const {
+TextBrush::Placed TextBrush::Place(const TextLayout::Glyph& glyph, const Coat& coat) const {
   const float unitsPerPixel = _layout.fontSize / _pixelSize;
-  Font::RasterStyle style{_pixelSize, outlinePixels};
-  Transform toScreen =
+  const float outlinePixels = std::round(coat.outline * _pixelSize / _layout.fontSize * 4) / 4;
+  Placed placed{&glyph, &coat, {_pixelSize, outlinePixels}};
+  placed.toScreen =
       _state.toScreen *
       Transform{{unitsPerPixel, 0}, {0, unitsPerPixel}, _state.rect.min + glyph.pen + coat.offset};
   if (_snapped) {
     const float shifts = _pixelSize < kSmallSize ? kShiftsOfSmallGlyphs : 1;
-    const float steps = std::round(toScreen.origin.x * shifts);
+    const float steps = std::round(placed.toScreen.origin.x * shifts);
     const float x = std::floor(steps / shifts);
-    style.shift = (steps - x * shifts) / shifts;
-    toScreen = {{1, 0}, {0, -1}, {x, std::round(toScreen.origin.y)}};
+    placed.style.shift = (steps - x * shifts) / shifts;
+    placed.toScreen = {{1, 0}, {0, -1}, {x, std::round(placed.toScreen.origin.y)}};
   }
+  return placed;
+}
 
-  const GlyphCache::Picture& picture = GlyphCache::Get(*glyph.font, glyph.id, style);
+void TextBrush::PaintGlyph(const Placed& placed, const GlyphCache::Picture& picture) const {
   if (picture.sprite.size.x == 0) return;
+  const TextLayout::Glyph& glyph = *placed.glyph;
+  const Coat& coat = *placed.coat;
+  const float unitsPerPixel = _layout.fontSize / _pixelSize;
   const auto corner = [&](Vec2 uv) {
     const Vec2 point = picture.corner + picture.sprite.size * Vec2{uv.x, -uv.y};
     const float height = glyph.pen.y - glyph.baseline + point.y * unitsPerPixel;
     const float share = std::clamp(height / (_layout.fontSize * TextLayout::kCapHeight), 0.f, 1.f);
     const Color color = Lerp(coat.bottom, coat.top, share);
-    return Vertex{toScreen.Apply(point), uv, color.WithAlpha(color.a * _state.alpha)};
+    return Vertex{placed.toScreen.Apply(point), uv, color.WithAlpha(color.a * _state.alpha)};
   };
   _painter.DrawQuad(&picture.sprite, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
                     _material, Blend::Normal);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/Painter.h"
+#include "platform/text/GlyphCache.h"
 #include "platform/text/TextLayout.h"
 
 namespace tavinore {
@@ -20,11 +23,21 @@ class TextBrush {
   TextBrush(Painter& painter, const DrawState& state, const TextLayout& layout, Material material,
             bool moving);
 
-  // Every glyph once, over the coats before.
-  void Paint(const Coat& coat) const;
+  // Every glyph once for each coat, each coat over those before. The glyphs that are new are made side by
+  // side.
+  void Paint(std::span<const Coat> coats) const;
 
  private:
-  void PaintGlyph(const TextLayout::Glyph& glyph, const Coat& coat, float outlinePixels) const;
+  struct Placed {
+    const TextLayout::Glyph* glyph = nullptr;
+    const Coat* coat = nullptr;
+    Font::RasterStyle style;
+    Transform toScreen;
+    const GlyphCache::Picture* picture = nullptr;
+  };
+
+  Placed Place(const TextLayout::Glyph& glyph, const Coat& coat) const;
+  void PaintGlyph(const Placed& placed, const GlyphCache::Picture& picture) const;
 
   Painter& _painter;
   const DrawState& _state;

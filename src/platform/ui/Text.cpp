@@ -1,6 +1,8 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "platform/text/TextBrush.h"
@@ -8,6 +10,12 @@
 #include "platform/tween/TweenState.h"
 
 namespace tavinore {
+namespace {
+
+// How long a text that has stopped still draws with the glyphs of its motion.
+constexpr std::int64_t kSettlingFrames = 6;
+
+}  // namespace
 
 void Text::SetText(std::string text) {
   if (text == _text) return;
@@ -56,21 +64,34 @@ void Text::Draw(Painter& painter, const DrawState& state) {
   const auto faded = [&color](Color other) { return other.WithAlpha(other.a * color.a); };
   const float shrink = layout.fontSize / _style.fontSize;
   const float outline = _outlineEnabled ? _style.outlineWidth * shrink : 0;
+  std::array<TextBrush::Coat, 3> coats;
+  std::size_t count = 0;
   if (_style.shadowColor) {
     const Color shadow = faded(*_style.shadowColor);
-    brush.Paint({shadow, shadow, outline, _style.shadowOffset * shrink});
+    coats[count++] = {shadow, shadow, outline, _style.shadowOffset * shrink};
   }
-  if (outline > 0) brush.Paint({faded(_style.outlineColor), faded(_style.outlineColor), outline});
-  brush.Paint({color, _style.bottomColor ? faded(*_style.bottomColor) : color});
+  if (outline > 0) coats[count++] = {faded(_style.outlineColor), faded(_style.outlineColor), outline};
+  coats[count++] = {color, _style.bottomColor ? faded(*_style.bottomColor) : color};
+  brush.Paint(std::span(coats).first(count));
 }
 
 bool Text::TrackMotion(const Transform& toScreen) {
+  const std::int64_t frame = Clock::FrameCount();
   const Transform last = std::exchange(_drawnTransform, toScreen);
-  const std::optional<std::int64_t> lastFrame = std::exchange(_drawnFrame, Clock::FrameCount());
-  // Nothing to compare with: a text that comes in under a tween of its scale, as a dialog pops in, is in
-  // motion already, or its first frame would make glyphs for a size that it only passes through.
-  if (!lastFrame || Clock::FrameCount() - *lastFrame > 1) return Tweens::IsScaling(*this);
-  return last.origin != toScreen.origin || last.xAxis != toScreen.xAxis || last.yAxis != toScreen.yAxis;
+  const std::optional<std::int64_t> lastFrame = std::exchange(_drawnFrame, frame);
+  const bool comesIn = !lastFrame || frame - *lastFrame > 1;
+  // Nothing to compare with: a text that comes in under a tween of its scale, as a dialog pops in, or under
+  // an animation, is in motion already, or its first frame would make glyphs for a size that it only passes
+  // through.
+  const bool moved = comesIn ? std::exchange(_comesInMoving, false) || Tweens::IsScaling(*this)
+                             : last.origin != toScreen.origin || last.xAxis != toScreen.xAxis ||
+                                   last.yAxis != toScreen.yAxis;
+  if (moved) {
+    _movedFrame = frame;
+  } else if (comesIn) {
+    _movedFrame.reset();
+  }
+  return _movedFrame && frame - *_movedFrame < kSettlingFrames;
 }
 
 std::unique_ptr<Node> Text::CloneSelf() const {

@@ -37,6 +37,9 @@ class Text : public Graphic {
   virtual std::string ShownText() const { return _text; }
 
   void Draw(Painter& painter, const DrawState& state) override;
+  // Its scale is about to be animated from a pose that it only passes through: the first frame that shows
+  // it draws it as in motion.
+  void ComeInMoving() { _comesInMoving = true; }
 
  protected:
   std::unique_ptr<Node> CloneSelf() const override;
@@ -46,7 +49,8 @@ class Text : public Graphic {
   void ShownTextChanged();
 
  private:
-  // Compares with the last frame, and remembers this one.
+  // Compares with the last frame, and remembers this one. A text stays in motion for a few frames after it
+  // stops, so that an animation holding a key for a frame or two makes no glyphs for the size it pauses at.
   bool TrackMotion(const Transform& toScreen);
 
   std::string _text;
@@ -58,7 +62,9 @@ class Text : public Graphic {
   mutable Vec2 _layoutBox;
 
   std::optional<std::int64_t> _drawnFrame;
+  std::optional<std::int64_t> _movedFrame;
   Transform _drawnTransform;
+  bool _comesInMoving = false;
 };
 
 }  // namespace tavinore
