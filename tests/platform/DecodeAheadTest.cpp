@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -65,10 +64,8 @@ TEST_F(DecodeAheadTest, GivesEachPictureOnceUnlessKeptAndLeavesFailuresToTheCall
   EXPECT_EQ(store.reads, 4) << "only the comparison read again";
 }
 
-// Frames of play, each long enough for the workers to finish a picture whose sprite they have read.
 void PassFrames(DecodeAhead& ahead, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Clock::AdvanceFrame(1.0F / 60);
     ahead.EndFrame();
   }
@@ -83,6 +80,7 @@ TEST_F(DecodeAheadTest, KeepsPicturesUntilTakenAndGivesTheRoomOfStaleOnesToLater
   const Sprite& forgotten = Make("forgotten");
   ahead.Request(forgotten, store, 16);
   AwaitReads(2);
+  ASSERT_TRUE(ahead.Take(forgotten, true)) << "made, and kept";
   PassFrames(ahead, 2);
   for (int frame = 0; frame < 7200; ++frame) Clock::AdvanceFrame(1.0F / 60);
   ahead.EndFrame();
@@ -100,6 +98,7 @@ TEST_F(DecodeAheadTest, KeepsPicturesUntilTakenAndGivesTheRoomOfStaleOnesToLater
   const Sprite& unseen = Make("unseen");
   ahead.Request(unseen, store, std::size_t{7} << 20);
   AwaitReads(5);
+  ASSERT_TRUE(ahead.Take(unseen, true));
   PassFrames(ahead, 2);
   const Sprite& next = Make("next");
   const Sprite& stale = Make("stale");
