@@ -125,7 +125,8 @@ TEST_F(TextTest, GlyphsMadeSideBySideAreThoseMadeInTurn) {
     EXPECT_EQ(GlyphCache::Ask(*font, id, style), &picture);
     const Font::Raster alone = font->Rasterise(id, style);
     EXPECT_EQ(picture.corner, alone.corner);
-    EXPECT_EQ(picture.sprite.decode(false).pixels, alone.bitmap.pixels) << "glyph " << id << " at " << style.size;
+    EXPECT_EQ(picture.sprite.decode(false).pixels, alone.bitmap.pixels)
+        << "glyph " << id << " at " << style.size;
   }
 }
 
