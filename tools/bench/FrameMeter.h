@@ -27,7 +27,9 @@ class FrameMeter {
   void Measure(GameRun& run);
 
   // The game lays itself out for its usual size. A tiny window spares the time of filling pixels in software.
-  Window _window{{.size = Vec2{16, 16}, .offscreen = true}};
+  // Presenting hands the frame to the driver, as a shown window does, so that the next frame does not start
+  // its drawing.
+  Window _window{{.size = Vec2{16, 16}, .offscreen = true, .handsOverFrames = true}};
   std::vector<double> _milliseconds;
   int _mostDrawCalls = 0;
   double _frameStart = 0;

@@ -51,7 +51,8 @@ Sdl::Owned<SDL_Window> Open(const Window::Settings& settings) {
   return window;
 }
 
-Renderer ConnectWhile(SDL_Window* window, bool offscreen, const std::function<void(Vec2)>& meanwhile) {
+Renderer ConnectWhile(SDL_Window* window, const Window::Settings& settings,
+                      const std::function<void(Vec2)>& meanwhile) {
   int width = 1;
   int height = 1;
   SDL_GetWindowSizeInPixels(window, &width, &height);
@@ -59,7 +60,7 @@ Renderer ConnectWhile(SDL_Window* window, bool offscreen, const std::function<vo
   // Should the renderer fail, the future still waits for `meanwhile` before the stack that it uses unwinds.
   std::future<void> other;
   if (meanwhile) other = std::async(std::launch::async, meanwhile, pixelSize);
-  Renderer renderer(window, offscreen);
+  Renderer renderer(window, settings.offscreen, settings.offscreen && settings.handsOverFrames);
   if (other.valid()) other.get();
   return renderer;
 }
@@ -98,7 +99,7 @@ Window::Window(const Settings& settings) : Window(settings, {}) {}
 Window::Window(const Settings& settings, const std::function<void(Vec2 pixelSize)>& meanwhile)
     : _video(settings.offscreen),
       _window(Open(settings)),
-      _renderer(ConnectWhile(_window.get(), settings.offscreen, meanwhile)) {
+      _renderer(ConnectWhile(_window.get(), settings, meanwhile)) {
   // One more reference to the graphics library, which is never given back.
   if (_video.keptOpen && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_OPENGL) != 0)
     SDL_GL_LoadLibrary(nullptr);

@@ -17,6 +17,9 @@ class Window {
     std::string title;
     std::optional<Vec2> size;  // Without it, the canvas's shape, as large as suits the display.
     bool offscreen = false;
+    // Offscreen, each frame is handed to the driver as it is presented, as a shown window's swap does;
+    // otherwise the driver may leave it for the next frame's work to start.
+    bool handsOverFrames = false;
   };
 
   // Throws, with a message for the player, when there is no display.

@@ -17,14 +17,14 @@ SDL_BlendMode PremultipliedBlend() {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool offscreen)
+Renderer::Renderer(SDL_Window* window, bool offscreen, bool flushes)
     : _renderer(SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)) {
   if (!_renderer) Sdl::Throw("The game cannot draw on this display");
   _premultiplied = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend()) == 0;
   // Swapping an offscreen surface does nothing, so OpenGL would go on gathering frames until something needs
   // them drawn: mostly the next frame's first upload to a page that they read, which would then pay for
   // waking every one of the driver's drawing threads.
-  if (offscreen && SDL_GL_GetCurrentContext()) {
+  if (flushes && SDL_GL_GetCurrentContext()) {
     _flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   }
 }
