@@ -76,7 +76,7 @@ void Frames(Report& report) {
     const auto [frames, drawCalls] = MeasureGame(screen);
     report.AtMost(fmt::format("{}: median of {} frames", screen, frames.size()), Percentile(frames, 0.5),
                   0.25, "ms");
-    report.AtMost(fmt::format("{}: 99th percentile", screen), Percentile(frames, 0.99), 1, "ms");
+    report.AtMost(fmt::format("{}: 99th percentile", screen), Percentile(frames, 0.99), 0.8, "ms");
     report.AtMost(fmt::format("{}: longest frame", screen), std::ranges::max(frames), kFrameMilliseconds,
                   "ms");
     report.AtMost(fmt::format("{}: most draw calls", screen), drawCalls, kMostDrawCalls);
