@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Utf8.h"
 #include "platform/render/Painter.h"
@@ -145,18 +148,20 @@ TEST_F(TextTest, ATextThatAnAnimationBringsInTakesTheGlyphsOfItsMotionFromItsFir
   const Ref<Text> popping = Scene::Overlay()->AddChild<Node>("root")->AddChild<Text>("popping");
   popping->SetStyle({.fontSize = 40});
   popping->SetText("Magic Time");
-  popping->Parent()->Scale(1, 0.3s).From(0.3f);
-
   const Ref<Skeleton> praise = Scene::Overlay()
                                    ->Adopt(Prefab::Parse(R"(<skeleton>
       <node name="bone"><text name="label" size="400 60" font-size="40" text="Magic Time"/></node>
       <clip name="show" length="1"><track node="bone" scale="0: 0.1; 0.5: 1.2; 1: 1"/></clip>
     </skeleton>)"))
                                    .As<Skeleton>();
-  praise->Play("show");
+  const std::pair<Ref<Text>, std::function<void()>> cases[] = {
+      {popping, [&] { popping->Parent()->Scale(1, 0.3s).From(0.3f); }},
+      {praise->Find<Text>("bone/label"), [&] { praise->Play("show"); }},
+  };
 
-  for (const Ref<Text>& text : {popping, praise->Find<Text>("bone/label")}) {
+  for (const auto& [text, animate] : cases) {
     SCOPED_TRACE(text->Name());
+    animate();
     const GlyphRecorder first = DrawFrame(text, 0.1f);
     const GlyphRecorder second = DrawFrame(text, 0.3f);
     EXPECT_EQ(first.sprites, second.sprites) << "its first frame made glyphs that no other frame draws";

@@ -75,6 +75,10 @@ void Text::Draw(Painter& painter, const DrawState& state) {
   brush.Paint(std::span(coats).first(count));
 }
 
+void Text::ComeInMoving() {
+  _animatedFrom = Clock::FrameCount();
+}
+
 bool Text::TrackMotion(const Transform& toScreen) {
   const std::int64_t frame = Clock::FrameCount();
   const Transform last = std::exchange(_drawnTransform, toScreen);
@@ -83,7 +87,8 @@ bool Text::TrackMotion(const Transform& toScreen) {
   // Nothing to compare with: a text that comes in under a tween of its scale, as a dialog pops in, or under
   // an animation, is in motion already, or its first frame would make glyphs for a size that it only passes
   // through.
-  const bool moved = comesIn ? std::exchange(_comesInMoving, false) || Tweens::IsScaling(*this)
+  const bool animated = _animatedFrom && frame - *std::exchange(_animatedFrom, std::nullopt) <= 1;
+  const bool moved = comesIn ? animated || Tweens::IsScaling(*this)
                              : last.origin != toScreen.origin || last.xAxis != toScreen.xAxis ||
                                    last.yAxis != toScreen.yAxis;
   if (moved) {

@@ -37,9 +37,9 @@ class Text : public Graphic {
   virtual std::string ShownText() const { return _text; }
 
   void Draw(Painter& painter, const DrawState& state) override;
-  // Its scale is about to be animated from a pose that it only passes through: the first frame that shows
-  // it draws it as in motion.
-  void ComeInMoving() { _comesInMoving = true; }
+  // Its scale is being animated from this frame on, from a pose that it only passes through: if it comes in
+  // now, it is drawn as in motion.
+  void ComeInMoving();
 
  protected:
   std::unique_ptr<Node> CloneSelf() const override;
@@ -64,7 +64,7 @@ class Text : public Graphic {
   std::optional<std::int64_t> _drawnFrame;
   std::optional<std::int64_t> _movedFrame;
   Transform _drawnTransform;
-  bool _comesInMoving = false;
+  std::optional<std::int64_t> _animatedFrom;
 };
 
 }  // namespace tavinore
