@@ -117,5 +117,23 @@ TEST_F(DecodeAheadTest, KeepsPicturesUntilTakenAndGivesTheRoomOfStaleOnesToLater
   EXPECT_FALSE(ahead.Take(small));
 }
 
+TEST_F(DecodeAheadTest, DropsNothingForASpriteThatWouldStillFindNoRoom) {
+  const Sprite& old = Make("old");
+  const Sprite& recent = Make("recent");
+  const Sprite& big = Make("big");
+  ahead.Request(old, store, std::size_t{1} << 20);
+  AwaitReads(1);
+  ASSERT_TRUE(ahead.Take(old, true));
+  PassFrames(ahead, 20);
+  ahead.Request(recent, store, std::size_t{6} << 20);
+  AwaitReads(2);
+  ahead.Request(big, store, std::size_t{4} << 20);
+  PassFrames(ahead, 1);
+  EXPECT_TRUE(ahead.Take(old)) << "its room alone would not have been enough";
+  EXPECT_TRUE(ahead.Take(recent));
+  AwaitReads(3);
+  EXPECT_TRUE(ahead.Take(big)) << "made once the others had gone";
+}
+
 }  // namespace
 }  // namespace tavinore

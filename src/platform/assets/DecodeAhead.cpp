@@ -116,17 +116,14 @@ void DecodeAhead::StartLocked(std::int64_t frame) {
     Erase(_entries.find(_asked.back()));
     _asked.pop_back();
   }
-  for (auto sprite = _asked.begin(); sprite != _asked.end();) {
-    Entry& entry = _entries.at(*sprite);
-    if (!MakeRoomLocked(entry.bytes, frame)) {
-      ++sprite;
-      continue;
-    }
+  // In their order: those after one that finds no room wait behind it.
+  while (!_asked.empty() && MakeRoomLocked(_entries.at(_asked.front()).bytes, frame)) {
+    Entry& entry = _entries.at(_asked.front());
     _heldBytes += entry.bytes;
     entry.stage = Stage::Waiting;
     entry.startedInFrame = frame;
-    _waiting.push_back(*sprite);
-    sprite = _asked.erase(sprite);
+    _waiting.push_back(_asked.front());
+    _asked.pop_front();
     if (_workers.size() < _mostWorkers)
       _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     _changed.notify_one();
@@ -139,12 +136,14 @@ bool DecodeAhead::MakeRoomLocked(std::size_t bytes, std::int64_t frame) {
     const bool made = entry.stage == Stage::Done || entry.stage == Stage::Failed;
     return made ? entry.startedInFrame : std::numeric_limits<std::int64_t>::max();
   };
-  while (_heldBytes + bytes > kMostHeldBytes) {
-    const auto longest = std::ranges::min_element(_entries, {}, madeIn);
-    // What is being made, and what the next frames may draw, keeps its room.
-    if (longest == _entries.end() || frame - madeIn(*longest) <= kKeptFrames) return false;
-    Erase(longest);
+  // What is being made, and what the next frames may draw, keeps its room; nothing goes unless enough can.
+  const auto mayGo = [&](const auto& spriteAndEntry) { return frame - madeIn(spriteAndEntry) > kKeptFrames; };
+  std::size_t free = kMostHeldBytes - _heldBytes;
+  for (const auto& spriteAndEntry : _entries) {
+    if (mayGo(spriteAndEntry)) free += spriteAndEntry.second.bytes;
   }
+  if (free < bytes) return false;
+  while (_heldBytes + bytes > kMostHeldBytes) Erase(std::ranges::min_element(_entries, {}, madeIn));
   return true;
 }
 
