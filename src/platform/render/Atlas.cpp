@@ -70,6 +70,7 @@ void Atlas::MergeUploads() {
   constexpr std::int64_t kMostFreePixels = 16384;
   struct Group {
     CellGrid::Area bounds;
+    std::int64_t pixels = 0;  // Of its areas.
     std::vector<CellGrid::Area> areas;
     std::vector<Upload> uploads;
   };
@@ -85,19 +86,19 @@ void Atlas::MergeUploads() {
     const auto joins = [&](Group& group) {
       if (group.uploads.front().page != upload.page) return false;
       const CellGrid::Area bounds = Bounds(group.bounds, area);
-      std::int64_t pixels = PixelsOf(area);
-      for (const CellGrid::Area& member : group.areas) pixels += PixelsOf(member);
+      const std::int64_t pixels = group.pixels + PixelsOf(area);
       group.areas.push_back(area);
       if (PixelsOf(bounds) > 2 * pixels + kMostFreePixels || !grid->IsTakenOnlyBy(bounds, group.areas)) {
         group.areas.pop_back();
         return false;
       }
       group.bounds = bounds;
+      group.pixels = pixels;
       group.uploads.push_back(std::move(upload));
       return true;
     };
     if (std::ranges::none_of(groups, joins)) {
-      groups.push_back({area, {area}, {}});
+      groups.push_back({area, PixelsOf(area), {area}, {}});
       groups.back().uploads.push_back(std::move(upload));
     }
   }
