@@ -40,8 +40,9 @@ void TextBrush::Paint(std::span<const Coat> coats) const {
   static std::vector<Placed> placed;
   placed.clear();
   for (const Coat& coat : coats) {
+    const float outlinePixels = std::round(coat.outline * _pixelSize / _layout.fontSize * 4) / 4;
     for (const TextLayout::Glyph& glyph : _layout.glyphs) {
-      Placed& one = placed.emplace_back(Place(glyph, coat));
+      Placed& one = placed.emplace_back(Place(glyph, coat, outlinePixels));
       one.picture = GlyphCache::Ask(*glyph.font, glyph.id, one.style);
     }
   }
@@ -50,9 +51,9 @@ void TextBrush::Paint(std::span<const Coat> coats) const {
   }
 }
 
-TextBrush::Placed TextBrush::Place(const TextLayout::Glyph& glyph, const Coat& coat) const {
+TextBrush::Placed TextBrush::Place(const TextLayout::Glyph& glyph, const Coat& coat,
+                                   float outlinePixels) const {
   const float unitsPerPixel = _layout.fontSize / _pixelSize;
-  const float outlinePixels = std::round(coat.outline * _pixelSize / _layout.fontSize * 4) / 4;
   Placed placed{&glyph, &coat, {_pixelSize, outlinePixels}};
   placed.toScreen =
       _state.toScreen *

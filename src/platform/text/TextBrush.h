@@ -36,7 +36,7 @@ class TextBrush {
     const GlyphCache::Picture* picture = nullptr;
   };
 
-  Placed Place(const TextLayout::Glyph& glyph, const Coat& coat) const;
+  Placed Place(const TextLayout::Glyph& glyph, const Coat& coat, float outlinePixels) const;
   void PaintGlyph(const Placed& placed, const GlyphCache::Picture& picture) const;
 
   Painter& _painter;
