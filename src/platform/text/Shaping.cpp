@@ -34,11 +34,13 @@ float ToEms(int length) {
   return static_cast<float>(length) / Font::kEm;
 }
 
-int shaperRuns = 0;
+struct ShaperCount {
+  int count = 0;
+};
 
 std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   if (characters.empty()) return {};
-  ++shaperRuns;
+  ++Global<ShaperCount>().count;
   const std::vector<const Font*> fonts = ChooseFonts(characters);
   const std::vector<std::uint32_t> codes(characters.begin(), characters.end());
 
@@ -174,7 +176,7 @@ std::vector<ShapedParagraph> ShapeText(std::string_view text) {
 }
 
 int ShaperRuns() {
-  return shaperRuns;
+  return Global<ShaperCount>().count;
 }
 
 }  // namespace tavinore
