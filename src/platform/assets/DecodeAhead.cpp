@@ -71,8 +71,7 @@ void DecodeAhead::EndFrame() {
   const std::int64_t frame = Clock::FrameCount();
   std::erase_if(_entries, [&](const auto& spriteAndEntry) {
     const Entry& entry = spriteAndEntry.second;
-    const bool made = entry.stage == Stage::Done || entry.stage == Stage::Failed;
-    if (!made || frame - entry.startedInFrame <= kMostKeptFrames) return false;
+    if (!entry.IsMade() || frame - entry.startedInFrame <= kMostKeptFrames) return false;
     _heldBytes -= entry.bytes;
     return true;
   });
@@ -133,8 +132,7 @@ void DecodeAhead::StartLocked(std::int64_t frame) {
 bool DecodeAhead::MakeRoomLocked(std::size_t bytes, std::int64_t frame) {
   const auto madeIn = [](const auto& spriteAndEntry) {
     const Entry& entry = spriteAndEntry.second;
-    const bool made = entry.stage == Stage::Done || entry.stage == Stage::Failed;
-    return made ? entry.startedInFrame : std::numeric_limits<std::int64_t>::max();
+    return entry.IsMade() ? entry.startedInFrame : std::numeric_limits<std::int64_t>::max();
   };
   // What is being made, and what the next frames may draw, keeps its room; nothing goes unless enough can.
   const auto mayGo = [&](const auto& spriteAndEntry) { return frame - madeIn(spriteAndEntry) > kKeptFrames; };

@@ -60,6 +60,8 @@ class DecodeAhead {
     Stage stage = Stage::Asked;
     std::int64_t startedInFrame = 0;
     Bitmap bitmap;
+
+    bool IsMade() const { return stage == Stage::Done || stage == Stage::Failed; }
   };
 
   static std::size_t MostWorkers();
