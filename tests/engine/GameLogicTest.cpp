@@ -180,7 +180,7 @@ TEST_F(GameLogicTest, TheEndCountsWhatIsOwedButAGameGivenUpIsNotCounted) {
   EXPECT_THAT(Logic().Props().All(), IsEmpty());
 }
 
-TEST_F(GameLogicTest, AReviveIsOfferedForACardWithoutAnAdAndForAnAdOnlyOnline) {
+TEST_F(GameLogicTest, AReviveIsOfferedOnlyOnlineBelowTheLimitWithAnAdReadyEvenToACardHolder) {
   const int limit = Logic().Config().Tuning().Revive_MaxCnt;
   const auto offered = [](int cards, int revives) {
     PropManager::Instance().ResetData();
@@ -197,9 +197,12 @@ TEST_F(GameLogicTest, AReviveIsOfferedForACardWithoutAnAdAndForAnAdOnlyOnline) {
       LocalAds::SetMode(LocalAds::Mode::None);
       ASSERT_FALSE(VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low));
     }
-    EXPECT_EQ(offered(0, 0), stage == "online with an ad");
-    EXPECT_TRUE(offered(1, limit - 1));
-    EXPECT_FALSE(offered(1, limit));
+    for (const int cards : {0, 3}) {
+      SCOPED_TRACE(cards);
+      EXPECT_EQ(offered(cards, 0), stage == "online with an ad");
+      EXPECT_EQ(offered(cards, limit - 1), stage == "online with an ad");
+      EXPECT_FALSE(offered(cards, limit));
+    }
   }
 }
 

@@ -84,29 +84,34 @@ TEST_F(GameEndTest, AnAdLongerThanTheCountdownStillRevives) {
   EXPECT_EQ(game->Game().data.nowScore, 9);
 }
 
-TEST_F(GameEndTest, ACardRevivesWithoutTheNetworkOrAnAd) {
+TEST_F(GameEndTest, ACardPaysForTheReviveInPlaceOfTheAd) {
+  PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
+  Enter(Staged(Crowded(), {kBigSquare}));
+  const int blocks = BlockCount();
+  AcceptRevive();
+  game->UntilHidden("UIGameDie");
+  EXPECT_FALSE(game->IsShown("Ad"));
+  EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
+  EXPECT_EQ(Stored().reviveCnt, 1);
+  EXPECT_EQ(Stored().videoCnt, 0);
+  Rest();
+  EXPECT_EQ(game->Game().state, GameState::InGame);
+  EXPECT_EQ(BlockCount(), blocks - 20);
+}
+
+TEST_F(GameEndTest, OfflineOrWithoutAnAdTheGameEndsAlsoForAPlayerWithCards) {
+  PropManager::Instance().AddPropCnt(PropId::BooomPropId, 2);
   for (const bool offline : {true, false}) {
     SCOPED_TRACE(offline ? "offline" : "without an ad");
     game->SetNetwork(!offline);
-    if (!offline) LocalAds::SetMode(LocalAds::Mode::None);
-    PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
+    LocalAds::SetMode(offline ? LocalAds::Mode::Fill : LocalAds::Mode::None);
     Enter(Staged(Crowded(), {kBigSquare}));
-    const int blocks = BlockCount();
-    AcceptRevive();
-    game->UntilHidden("UIGameDie");
-    EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
-    EXPECT_EQ(Stored().reviveCnt, 1);
-    EXPECT_EQ(Stored().videoCnt, 0);
-    Rest();
-    EXPECT_EQ(game->Game().state, GameState::InGame);
-    EXPECT_EQ(BlockCount(), blocks - 20);
-    Leave();
-
-    Enter(Staged(Crowded(), {kBigSquare}));
-    EXPECT_EQ(game->Game().state, GameState::Wait_Start) << "Without a card nothing is offered.";
+    EXPECT_EQ(game->Game().state, GameState::Wait_Start);
     game->Until("UIGameResult");
+    EXPECT_FALSE(game->IsShown("UIGameDie"));
     Restart();
   }
+  EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 2);
 }
 
 TEST_F(GameEndTest, NoReviveIsOfferedBeyondTheLimit) {

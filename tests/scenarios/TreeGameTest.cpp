@@ -147,31 +147,35 @@ TEST_F(TreeGameTest, ACardEarnedByTheLastMoveIsOfferedBeforeTheGameEnds) {
   EXPECT_EQ(PropsShown(), 1) << "Its marker was reached during the blast.";
 }
 
-TEST_F(TreeGameTest, ARevivalCardRevivesWithoutTheNetworkOrAnAd) {
+TEST_F(TreeGameTest, ARevivalCardPaysInPlaceOfTheAdOnlyWhereAnAdWouldBeOffered) {
   PropManager::Instance().ResetData();
+  PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
   for (const bool offline : {true, false}) {
     SCOPED_TRACE(offline ? "offline" : "without an ad");
     game->SetNetwork(!offline);
-    if (!offline) LocalAds::SetMode(LocalAds::Mode::None);
+    LocalAds::SetMode(offline ? LocalAds::Mode::Fill : LocalAds::Mode::None);
     Enter(Staged(Crowded(), {kBigSquare}));
-    EXPECT_EQ(game->Game().state, GameState::Wait_Start) << "Without a card nothing is offered.";
+    EXPECT_EQ(game->Game().state, GameState::Wait_Start) << "The card is not enough.";
     game->Until("UITreeGameResult");
     game->Frames(kSecond);
     game->Back();
     game->UntilHidden(screen);
-
-    PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
-    Enter(Staged(Crowded(), {kBigSquare}));
-    AcceptRevive();
-    game->UntilHidden("UIGameDie");
-    EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
-    EXPECT_EQ(Stored().reviveCnt, 1);
-    EXPECT_EQ(Stored().videoCnt, 0);
-    game->WaitUntil([this] { return game->Game().state == GameState::InGame; });
-    game->Drop(0, {2, 2});
-    EXPECT_EQ(game->Game().data.nowScore, 9);
-    Leave();
   }
+  EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 1);
+
+  game->SetNetwork(true);
+  LocalAds::SetMode(LocalAds::Mode::Fill);
+  WaitForAds();
+  Enter(Staged(Crowded(), {kBigSquare}));
+  AcceptRevive();
+  game->UntilHidden("UIGameDie");
+  EXPECT_FALSE(game->IsShown("Ad"));
+  EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
+  EXPECT_EQ(Stored().reviveCnt, 1);
+  EXPECT_EQ(Stored().videoCnt, 0);
+  game->WaitUntil([this] { return game->Game().state == GameState::InGame; });
+  game->Drop(0, {2, 2});
+  EXPECT_EQ(game->Game().data.nowScore, 9);
 }
 
 TEST_F(TreeGameTest, ACardThatMakesNoRoomLetsTheGameEnd) {

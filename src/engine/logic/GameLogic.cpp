@@ -9,7 +9,6 @@
 #include "home/lucky/SurpriseLuckyManager.h"
 #include "services/ThirdManager.h"
 #include "services/ads/VideoManager.h"
-#include "services/props/PropManager.h"
 
 namespace tavinore {
 namespace {
@@ -264,11 +263,9 @@ std::optional<Block> GameLogic::GetRandomExistBlock() const {
 }
 
 bool GameLogic::CanShowVideoAd() const {
-  if (_gameData.reviveCnt >= _config.Tuning().Revive_MaxCnt) return false;
-  // A revive card pays without an ad; otherwise the popup's button needs one.
-  return PropManager::Instance().GetPropCnt(PropId::BooomPropId) > 0 ||
-         (ThirdManager::Instance().CheckSocket() &&
-          VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low));
+  // Also for a player who holds revive cards, which then pay in place of the ad.
+  return ThirdManager::Instance().CheckSocket() && _gameData.reviveCnt < _config.Tuning().Revive_MaxCnt &&
+         VideoManager::Instance().CanVideoPlay(VideoAwardLevel::Low);
 }
 
 void GameLogic::CountRevive(bool paidByVideo) {

@@ -97,7 +97,7 @@ class GameLogic {
   void CreateCopy() { PlantProp(BlockGameItemType::Copy, 0); }
   std::optional<Block> GetRandomExistBlock() const;
 
-  // Whether a revive may be offered: for a revive card, or else for a rewarded ad.
+  // Whether a revive may be offered: online, below the limit, with a rewarded ad ready.
   bool CanShowVideoAd() const;
   void CountRevive(bool paidByVideo);
   // The cells that a revive empties, from the middle of the board outwards.
