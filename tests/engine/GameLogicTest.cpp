@@ -89,6 +89,44 @@ TEST_F(GameLogicTest, AFillTakesTheFreeSlots) {
   EXPECT_THAT(Stored().blockGroupItems, ElementsAre(slot(1), slot(0), slot(2)));
 }
 
+TEST_F(GameLogicTest, AGroupThatACopyPropReturnsAloneAndWithNowhereToGoHasNewOnesDealtWithTheDrop) {
+  // One empty cell on each diagonal of four, so no line is full and no square empty, but for the top left
+  // square.
+  CellMask crowded = ~CellMask{0};
+  for (const Block cell : kAllBlocks) {
+    if (cell.column % 4 == cell.row % 4) crowded &= ~MaskOf(cell);
+  }
+  const CellMask topLeft = MaskOf({0, 0}) | MaskOf({0, 1}) | MaskOf({1, 0}) | MaskOf({1, 1});
+  const CellMask roomAtTheBottom = MaskOf({6, 7}) | MaskOf({7, 6});
+  // The square fills the first two rows, frozen until the freeze ends.
+  const CellMask frozenRows = (crowded | RowMask(0) | RowMask(1)) & ~topLeft;
+  struct Case {
+    std::string_view name;
+    CellMask board;
+    int freezeTurnsLeft;  // 0 outside a freeze.
+    bool withAnother;
+    int waitingAfter;
+  };
+  for (const Case& c : {Case{"stuck", crowded & ~topLeft, 0, false, 3},
+                        Case{"with room", crowded & ~topLeft & ~roomAtTheBottom, 0, false, 1},
+                        Case{"beside another", crowded & ~topLeft, 0, true, 2},
+                        Case{"a freeze's turn", frozenRows, 2, false, 3},
+                        Case{"a freeze's last turn, which clears the rows", frozenRows, 1, false, 1}}) {
+    SCOPED_TRACE(c.name);
+    BeginGame(Logic());
+    SetBoard(c.board);
+    Data().inFreeze = c.freezeTurnsLeft > 0;
+    Data().remainFreezeCnt = c.freezeTurnsLeft;
+    Data().blockGroupItems = {{SmallTables::kSquare, BlockColor::Red, 1}};
+    if (c.withAnother) Data().blockGroupItems.push_back({SmallTables::kDot, BlockColor::Red, 2});
+    Logic().Props().Load({{{0, 0}, Copy}});
+    const BlockList square{SmallTables::kSquare, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, 1, BlockColor::Red};
+    ASSERT_TRUE(Logic().Place(square));
+    EXPECT_EQ(Stored().blockGroupItems.size(), c.waitingAfter);
+    EXPECT_TRUE(Stored().GroupInSlot(1));
+  }
+}
+
 TEST_F(GameLogicTest, AFreezeKeepsItsFullLinesUntilItEndsAndThenRaisesTheBar) {
   Logic().AddEnergy(23);
   ASSERT_TRUE(Logic().IsBarFull());

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <vector>
+
 #include "app/flow/SceneManager.h"
 #include "app/utils/StringUtils.h"
 #include "home/lucky/SurpriseLuckyManager.h"
@@ -116,6 +119,63 @@ TEST_F(TreeGameTest, AGameKilledBeforeItsScoreLandedStillBringsItsCardAndProp) {
   Resume();
   EXPECT_TRUE(game->IsShown(kCards));
   EXPECT_EQ(PropsShown(), 1);
+}
+
+TEST_F(TreeGameTest, AKillInAnyFrameOfAnEnergyCardsFlightResumesInTheFreezeThatItStarts) {
+  SetTrack({{1, Card}});
+  // Once the dot is down, only the freeze that the card brings keeps the game going.
+  GameData staged = Staged(Crowded(), {kDot, kBigSquare, kBigSquare});
+  staged.energy = staged.maxEnergy - 2;
+  Enter(staged);
+  game->Drop(0, {0, 0});
+  Choose(CardType::GetEnergy);
+  std::vector<std::unique_ptr<TemporaryDirectory>> kept;
+  for (int frame = 0; frame < 2 * kSecond; ++frame, game->Frames(1)) KeepWhatAKillWouldLeave(kept);
+  Rest();
+  ASSERT_TRUE(game->Game().data.inFreeze);
+  Leave();
+
+  ASSERT_FALSE(kept.empty());
+  for (const auto& store : kept) {
+    SCOPED_TRACE(&store - kept.data());
+    RestartAfterKill(*store);
+    Resume();
+    // A kill before the choice was stored offers it again.
+    if (game->IsShown(kCards)) Choose(CardType::GetEnergy);
+    Rest();
+    EXPECT_EQ(game->Game().state, GameState::InGame);
+    EXPECT_TRUE(game->Game().data.inFreeze);
+  }
+}
+
+TEST_F(TreeGameTest, AKillInAnyFrameOfTheDropThatStartsAFreezeKeepsTheTurnsOfALongWinter) {
+  Prefs::SetString(KeyConfig::TreeCard_Key,
+                   Json::ToJson(TreeCardInfo{.addLimitMap = {{CardId::kFreezeTurns, 1}}}));
+  Restart();
+  GameData staged = OneDotShort();
+  staged.energy = staged.maxEnergy - 1;
+  Enter(staged);
+  const int turns = staged.maxRemainFreezeCnt +
+                    TreeGameConfigManager::Instance().GetCardRuleByCardId(CardId::kFreezeTurns)->param;
+  const auto winters = [] { return TreeCardManager::Instance().GetLimitCnt(CardId::kFreezeTurns); };
+  game->Drop(0, kEndOfFirstRow);
+  std::vector<std::unique_ptr<TemporaryDirectory>> kept;
+  for (int frame = 0; frame < 2 * kSecond; ++frame, game->Frames(1)) KeepWhatAKillWouldLeave(kept);
+  Rest();
+  ASSERT_EQ(game->Game().data.remainFreezeCnt, turns);
+  ASSERT_EQ(winters(), 0);
+  Leave();
+
+  ASSERT_FALSE(kept.empty());
+  for (const auto& store : kept) {
+    SCOPED_TRACE(&store - kept.data());
+    RestartAfterKill(*store);
+    Resume();
+    Rest();
+    EXPECT_TRUE(game->Game().data.inFreeze);
+    EXPECT_EQ(game->Game().data.remainFreezeCnt, turns);
+    EXPECT_EQ(winters(), 0);
+  }
 }
 
 TEST_F(TreeGameTest, TheGroupsStayLockedUntilEveryChoiceIsMade) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +63,30 @@ class BoardTest : public StartedGameTest {
 
   // What a kill in this frame would leave.
   GameData Stored() const { return SavedRecord::Load<GameData>(savedGameKey).value_or(GameData{}); }
+
+  // Keeps the store as a kill after this frame would leave it, that is as its writer has committed it, when
+  // that has changed since the last one kept.
+  void KeepWhatAKillWouldLeave(std::vector<std::unique_ptr<TemporaryDirectory>>& kept) {
+    Prefs::WaitForDisk();
+    std::vector<std::filesystem::file_time_type> written;
+    for (const auto& file : StoreFiles(data.Path()))
+      written.push_back(std::filesystem::last_write_time(file));
+    if (written == _lastKept) return;
+    _lastKept = written;
+    auto& copy = kept.emplace_back(std::make_unique<TemporaryDirectory>());
+    for (const auto& file : StoreFiles(data.Path()))
+      std::filesystem::copy_file(file, copy->Path() / file.filename());
+  }
+  // Starts again on such a store, as the player would after the kill.
+  void RestartAfterKill(const TemporaryDirectory& store) {
+    game->Quit();
+    for (const auto& file : StoreFiles(data.Path())) std::filesystem::remove(file);
+    std::filesystem::remove(data.Path() / "prefs.db-shm");
+    for (const auto& file : StoreFiles(store.Path()))
+      std::filesystem::copy_file(file, data.Path() / file.filename());
+    _lastKept.clear();
+    Restart();
+  }
 
   // The game screen must not be shown.
   void Enter(const GameData& staged) {
@@ -124,6 +150,17 @@ class BoardTest : public StartedGameTest {
 
   std::string_view screen = "UIGame";
   std::string_view savedGameKey = KeyConfig::GameData_Key;
+
+ private:
+  static std::vector<std::filesystem::path> StoreFiles(const std::filesystem::path& directory) {
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"prefs.db", "prefs.db-wal"}) {
+      if (std::filesystem::exists(directory / name)) files.push_back(directory / name);
+    }
+    return files;
+  }
+
+  std::vector<std::filesystem::file_time_type> _lastKept;
 };
 
 }  // namespace tavinore

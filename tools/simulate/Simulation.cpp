@@ -75,9 +75,7 @@ class Match {
       _logic.EndFreeze();
       Collect(_logic.ClearFullLines(true));
     }
-    const std::size_t waiting = _logic.Data().blockGroupItems.size();
-    if (waiting == 1 && !drop.copyProps.empty() && !_logic.AnyGroupFits()) _logic.FillNewBlock();
-    if (waiting == 0) _logic.CreateBlockGroupList(false);
+    if (_logic.GetRemainBlockCnt() == 0) _logic.CreateBlockGroupList(false);
   }
 
   void Collect(const std::optional<LineClear>& clear) {

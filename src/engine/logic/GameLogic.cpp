@@ -64,6 +64,7 @@ void GameLogic::ClearGameData() {
   _owedScore = 0;
   _owedEnergy = 0;
   _freezeOwed = false;
+  _owedFreezeTurns = 0;
 }
 
 void GameLogic::SaveGameData() {
@@ -84,9 +85,8 @@ void GameLogic::WriteRecord() {
   settled.nowScore = SaturatingAdd(settled.nowScore, _owedScore);
   settled.energy = SaturatingAdd(settled.energy, _owedEnergy);
   if (_freezeOwed) {
-    // Without the extra turns that starting it may take, which are not spent before it starts.
     settled.inFreeze = true;
-    settled.remainFreezeCnt = settled.maxRemainFreezeCnt;
+    settled.remainFreezeCnt = SaturatingAdd(settled.maxRemainFreezeCnt, _owedFreezeTurns);
   }
   _store.SaveGameData(settled);
 }
@@ -142,14 +142,20 @@ std::optional<Drop> GameLogic::Place(const BlockList& group) {
     DealComboData(completesLines, !drop.copyProps.empty() || !drop.energyProps.empty());
     if (completesLines) drop.clear = ClearLines(drop.lines, false);
   }
-  if (!drop.copyProps.empty()) AddBlock(group);
-  const int propEnergy = BoardProps::SumOf(drop.energyProps);
-  // The end of this drop will start a freeze, which the record must hold from now on.
-  if (!inFreeze &&
-      std::int64_t{_gameData.energy} + _owedEnergy + propEnergy >= std::int64_t{_gameData.maxEnergy})
-    _freezeOwed = true;
-  OweEnergy(propEnergy);
+  if (!drop.copyProps.empty()) {
+    AddBlock(group);
+    DealAroundReturned(group, inFreeze);
+  }
+  OweEnergy(BoardProps::SumOf(drop.energyProps));
   return drop;
+}
+
+void GameLogic::DealAroundReturned(const BlockList& returned, bool inFreeze) {
+  if (IsScripted() || GetRemainBlockCnt() != 1) return;
+  CellMask board = Board().Filled();
+  // When this drop is the freeze's last turn, every full line leaves the board before the move is over.
+  if (inFreeze && _gameData.remainFreezeCnt == 1) board &= ~FullLineCells(board);
+  if (_config.GetBlockShapeById(returned.id).FittingOrigins(board) == 0) FillNewBlock();
 }
 
 void GameLogic::DealComboData(bool canClear, bool canGetProp) {
@@ -203,6 +209,13 @@ void GameLogic::AddEnergy(int addEnergy) {
 
 void GameLogic::OweEnergy(int energy) {
   _owedEnergy = SaturatingAdd(_owedEnergy, energy);
+  // Where it lands, or at the end of the drop, a full bar starts a freeze. From now on the record holds that
+  // freeze as it will start, with the turns that a card may add and the card spent.
+  if (!_gameData.inFreeze && !_freezeOwed &&
+      SaturatingAdd(_gameData.energy, _owedEnergy) >= _gameData.maxEnergy) {
+    _freezeOwed = true;
+    _owedFreezeTurns = TakeExtraFreezeTurns();
+  }
   SaveGameData();
 }
 
@@ -224,8 +237,8 @@ void GameLogic::Settle() {
 }
 
 bool GameLogic::StartFreeze() {
-  _freezeOwed = false;
-  const int extraTurns = TakeExtraFreezeTurns();
+  const int extraTurns =
+      std::exchange(_freezeOwed, false) ? std::exchange(_owedFreezeTurns, 0) : TakeExtraFreezeTurns();
   _gameData.inFreeze = true;
   _gameData.remainFreezeCnt = SaturatingAdd(_gameData.maxRemainFreezeCnt, extraTurns);
   SaveGameData();

@@ -77,6 +77,7 @@ class GameLogic {
   int CountAddScore(int lineCount, bool freeze, int combo) const;
   void AddScore(int addScore);
   void AddEnergy(int addEnergy);
+  // Energy on its way to the bar, from props or a card.
   void OweEnergy(int energy);
   int OwedEnergy() const { return _owedEnergy; }
   void PayScore(int score);
@@ -84,7 +85,8 @@ class GameLogic {
   void Settle();
 
   bool IsBarFull() const { return _gameData.energy >= _gameData.maxEnergy; }
-  // A drop outside a freeze has filled the bar, with the energy still on its way, and its end will start one.
+  // The bar is full with the energy still on its way, and the end of the drop or of the card that brings it
+  // will start a freeze.
   bool FreezeOwed() const { return _freezeOwed; }
   // True when the mode made this freeze longer than usual.
   bool StartFreeze();
@@ -130,6 +132,9 @@ class GameLogic {
   void DealComboData(bool canClear, bool canGetProp);
   void BlockDown(int index);
   void AddBlock(const BlockList& blockList);
+  // A group that a copy prop has returned, alone and with nowhere to go, has new ones dealt beside it now,
+  // for the move to show when it comes so far.
+  void DealAroundReturned(const BlockList& returned, bool inFreeze);
   std::vector<BlockGroupCacheItem> PutInFreeSlots(const std::vector<BlockGroupItem>& groups);
   LineClear ClearLines(BlockClearList lines, bool endsFreeze);
   void TakeFreezeLevel();
@@ -142,6 +147,7 @@ class GameLogic {
   int _owedScore = 0;
   int _owedEnergy = 0;
   bool _freezeOwed = false;
+  int _owedFreezeTurns = 0;  // Of the card that the owed freeze has already spent.
   int _nowScore = 0;
   int _videoCnt = 0;
 };

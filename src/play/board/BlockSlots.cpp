@@ -46,10 +46,13 @@ void BlockSlots::CheckCreateNewBlock() {
   if (Logic().GetRemainBlockCnt() == 0) CreateNewBlock(false);
 }
 
-void BlockSlots::FillAround(const BlockList& returned) {
-  if (Logic().GetRemainBlockCnt() != 1 || !Data().GroupInSlot(returned.index) || Logic().AnyGroupFits())
-    return;
-  Show(Logic().FillNewBlock(), false);
+void BlockSlots::ShowDealtAround() {
+  std::vector<BlockGroupCacheItem> dealt;
+  for (const BlockGroupCacheItem& group : Data().blockGroupItems) {
+    if (!_select.at(group.index)) dealt.push_back(group);
+  }
+  if (dealt.empty()) return;
+  Show(dealt, false);
   if (Data().inFreeze) PlaySound(MusicConfig::Audio_DiamondRefresh);
 }
 

@@ -25,8 +25,8 @@ class BlockSlots : public BoardPart {
   void CreateNewBlock(bool refresh);
   // A new deal when every group has been used.
   void CheckCreateNewBlock();
-  // Fills the free slots when a copy prop has returned this group, and it is alone and fits nowhere.
-  void FillAround(const BlockList& returned);
+  // Shows the groups that the rules have dealt beside a group that a copy prop returned.
+  void ShowDealtAround();
   void ShowWaitingGroups();
   // Greys the groups that fit nowhere.
   void CheckBlockVisible();

@@ -59,7 +59,7 @@ Task<> MoveSequence::Play(Drop drop) {
   _inProgress.erase(entry);
   parts.freeze.CheckFreeze(!drop.inFreeze);
   if (Screen().TakesOverAfterMove()) co_return;
-  if (copy) parts.slots.FillAround(group);
+  if (copy) parts.slots.ShowDealtAround();
   parts.slots.CheckCreateNewBlock();
   parts.slots.CheckBlockVisible();
   co_await parts.gameOver.CheckDie(!drop.lines.empty());
@@ -80,11 +80,9 @@ Task<> MoveSequence::OnClear(LineClear clear, int color, Vec2 position) {
 
 void MoveSequence::Settle() {
   Parts().freeze.DoFreezeStep();
-  // The freeze that an unfinished drop would have started at its end.
+  // The freeze that an unfinished drop, or a card's energy on its way, would have started at its end.
   if (Logic().FreezeOwed()) Logic().StartFreeze();
-  for (const Drop& drop : std::exchange(_inProgress, {})) {
-    if (!drop.copyProps.empty()) Parts().slots.FillAround(drop.group);
-  }
+  _inProgress.clear();
 }
 
 Task<> MoveSequence::FinishInterrupted() {
