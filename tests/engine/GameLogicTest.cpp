@@ -170,6 +170,7 @@ TEST_F(GameLogicTest, WhatIsOwedAtAQuitArrivesOnceWithItsProps) {
 TEST_F(GameLogicTest, AResumedGameIsTheSavedOne) {
   Logic().StartFreeze();
   CompleteRows(Logic(), 1);
+  ASSERT_FALSE(Logic().NextFreeze());  // As the end of the move does.
   Logic().CreateCopy();
   Logic().CountRevive(true);
   Logic().UsePropSuccess(PropId::BooomPropId);

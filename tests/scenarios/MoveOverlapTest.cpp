@@ -156,11 +156,9 @@ TEST_F(MoveOverlapTest, AKillInAnyFrameOfAMoveResumesWithAllItEarned) {
       Rest();
       EXPECT_EQ(game->Game().state, GameState::InGame);
       EXPECT_EQ(WaitingShapes().size(), kSlotCount);
-      // The last turn of the freeze may have to be played again.
-      if (!game->Game().data.inFreeze) {
-        EXPECT_EQ(game->Game().data.nowScore, finished.nowScore);
-        EXPECT_EQ(game->Game().data.energy, finished.energy);
-      }
+      EXPECT_EQ(game->Game().data.inFreeze, finished.inFreeze);
+      EXPECT_EQ(game->Game().data.nowScore, finished.nowScore);
+      EXPECT_EQ(game->Game().data.energy, finished.energy);
       Leave();
     }
   }

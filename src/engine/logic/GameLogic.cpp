@@ -29,7 +29,7 @@ void GameLogic::GameStart() {
   _gameData.start = true;
   _gameData.videoCnt = 0;
   _gameData.freezeLevel = 1;
-  TakeFreezeLevel();
+  TakeFreezeLevel(_gameData);
   OnGameStart();
   SurpriseLuckyManager::Instance().GameStart();
 }
@@ -65,6 +65,7 @@ void GameLogic::ClearGameData() {
   _owedEnergy = 0;
   _freezeOwed = false;
   _owedFreezeTurns = 0;
+  _turnOwed = false;
 }
 
 void GameLogic::SaveGameData() {
@@ -76,7 +77,7 @@ void GameLogic::WriteRecord() {
   if (IsScripted()) return;
   _gameData.blocks = Board().MapToString();
   _gameData.blockPropList = _props.All();
-  if (_owedScore == 0 && _owedEnergy == 0 && !_freezeOwed) {
+  if (_owedScore == 0 && _owedEnergy == 0 && !_freezeOwed && !_turnOwed) {
     _store.SaveGameData(_gameData);
     return;
   }
@@ -88,6 +89,8 @@ void GameLogic::WriteRecord() {
     settled.inFreeze = true;
     settled.remainFreezeCnt = SaturatingAdd(settled.maxRemainFreezeCnt, _owedFreezeTurns);
   }
+  // Its full lines stay on the board, for the resumed game to clear as the freeze's end.
+  if (_turnOwed && --settled.remainFreezeCnt <= 0) EndFreeze(settled);
   _store.SaveGameData(settled);
 }
 
@@ -138,6 +141,7 @@ std::optional<Drop> GameLogic::Place(const BlockList& group) {
 
   if (inFreeze) {
     FreezeClear(group, drop.lines);
+    _turnOwed = true;
   } else {
     DealComboData(completesLines, !drop.copyProps.empty() || !drop.energyProps.empty());
     if (completesLines) drop.clear = ClearLines(drop.lines, false);
@@ -246,20 +250,25 @@ bool GameLogic::StartFreeze() {
 }
 
 bool GameLogic::NextFreeze() {
+  _turnOwed = false;
   return --_gameData.remainFreezeCnt == 0;
 }
 
 void GameLogic::EndFreeze() {
-  _gameData.inFreeze = false;
-  _gameData.energy = std::max(_gameData.energy - _gameData.maxEnergy, 0);
-  ++_gameData.freezeLevel;
-  TakeFreezeLevel();
+  EndFreeze(_gameData);
 }
 
-void GameLogic::TakeFreezeLevel() {
-  const gameconf::SuperConfDefine& level = _config.GetSuperConfByLevel(_gameData.freezeLevel);
-  _gameData.maxEnergy = level.Energy;
-  _gameData.maxRemainFreezeCnt = level.FreezeCnt;
+void GameLogic::EndFreeze(GameData& game) const {
+  game.inFreeze = false;
+  game.energy = std::max(game.energy - game.maxEnergy, 0);
+  ++game.freezeLevel;
+  TakeFreezeLevel(game);
+}
+
+void GameLogic::TakeFreezeLevel(GameData& game) const {
+  const gameconf::SuperConfDefine& level = _config.GetSuperConfByLevel(game.freezeLevel);
+  game.maxEnergy = level.Energy;
+  game.maxRemainFreezeCnt = level.FreezeCnt;
 }
 
 void GameLogic::PlantProp(BlockGameItemType type, int value) {

@@ -90,6 +90,8 @@ class GameLogic {
   bool FreezeOwed() const { return _freezeOwed; }
   // True when the mode made this freeze longer than usual.
   bool StartFreeze();
+  // A drop in the freeze has been placed, and its turn is still to be spent.
+  bool TurnOwed() const { return _turnOwed; }
   // Spends a turn of the freeze; true when it was the last, and EndFreeze is due.
   bool NextFreeze();
   void EndFreeze();
@@ -137,7 +139,8 @@ class GameLogic {
   void DealAroundReturned(const BlockList& returned, bool inFreeze);
   std::vector<BlockGroupCacheItem> PutInFreeSlots(const std::vector<BlockGroupItem>& groups);
   LineClear ClearLines(BlockClearList lines, bool endsFreeze);
-  void TakeFreezeLevel();
+  void EndFreeze(GameData& game) const;
+  void TakeFreezeLevel(GameData& game) const;
 
   const GenerationConfig& _config;
   const GameStore& _store;
@@ -148,6 +151,7 @@ class GameLogic {
   int _owedEnergy = 0;
   bool _freezeOwed = false;
   int _owedFreezeTurns = 0;  // Of the card that the owed freeze has already spent.
+  bool _turnOwed = false;
   int _nowScore = 0;
   int _videoCnt = 0;
 };

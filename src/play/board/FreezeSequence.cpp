@@ -17,7 +17,7 @@ constexpr int kLinesOfABigSweep = 5;
 }  // namespace
 
 void FreezeSequence::CheckFreeze(bool mayStart) {
-  if (_turnPlayed) {
+  if (Logic().TurnOwed()) {
     DoFreezeStep();
     return;
   }
@@ -42,7 +42,7 @@ void FreezeSequence::StartFreeze() {
 }
 
 void FreezeSequence::DoFreezeStep() {
-  if (!std::exchange(_turnPlayed, false)) return;
+  if (!Logic().TurnOwed()) return;
   if (Logic().NextFreeze()) {
     Logic().EndFreeze();
     ResultFreezeScore(true);

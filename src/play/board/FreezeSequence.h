@@ -11,9 +11,7 @@ class FreezeSequence : public BoardPart {
  public:
   using BoardPart::BoardPart;
 
-  // A turn is spent only for a drop that was made in the freeze, and only once.
-  void OnTurnPlayed() { _turnPlayed = true; }
-  // Spends the turn that was played, if one was; the last one ends the freeze.
+  // Spends the turn of a drop made in the freeze, if one is owed; the last one ends the freeze.
   void DoFreezeStep();
   // After a gain of energy: spends a played turn, or starts a freeze if the bar is full and `mayStart`.
   void CheckFreeze(bool mayStart);
@@ -26,8 +24,6 @@ class FreezeSequence : public BoardPart {
   void ShowRecord();
   Task<> OnFreezeClear(LineClear clear);
   Task<> ShowFreezeClearAni(BlockClearList lines);
-
-  bool _turnPlayed = false;
 };
 
 }  // namespace tavinore

@@ -44,11 +44,9 @@ Task<> MoveSequence::Play(Drop drop) {
   }
   parts.board.Repaint();
 
-  if (drop.inFreeze) {
-    parts.freeze.OnTurnPlayed();
-  } else if (drop.clear) {
+  if (drop.clear) {
     co_await OnClear(*drop.clear, group.color, parts.board.GetShowWorldPos(group.blocks, drop.lines));
-  } else {
+  } else if (!drop.inFreeze) {
     parts.score.UpdateCombo();
   }
   if (copy) parts.slots.GetCopyItem(group.index);
