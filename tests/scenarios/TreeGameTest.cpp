@@ -135,6 +135,14 @@ TEST_F(TreeGameTest, AKillInAnyFrameOfAnEnergyCardsFlightResumesInTheFreezeThatI
   ASSERT_TRUE(game->Game().data.inFreeze);
   Leave();
 
+  // Leaving while the energy flies starts the freeze too.
+  Enter(staged);
+  game->Drop(0, {0, 0});
+  Choose(CardType::GetEnergy);
+  Leave();
+  Resume();
+  EXPECT_TRUE(game->Game().data.inFreeze);
+
   ASSERT_FALSE(kept.empty());
   for (const auto& store : kept) {
     SCOPED_TRACE(&store - kept.data());
