@@ -11,6 +11,7 @@
 #include "app/profile/PlayerInfoManager.h"
 #include "app/saved/DailyRecord.h"
 #include "app/saved/KeyConfig.h"
+#include "app/saved/SavedRecord.h"
 #include "services/level/LevelManager.h"
 #include "services/props/PropManager.h"
 #include "support/StartedGameTest.h"
@@ -97,10 +98,12 @@ TEST_F(SavedStateTest, FinishedGamesUnlockTheTreeEventOnceBothMarksAreReached) {
   EXPECT_EQ(Profile().GetGameEffectCnt(), 1);
 }
 
-// A release with a shorter level table must not cost its best players their level or their experience.
-TEST_F(SavedStateTest, ALevelAboveTheTablesLastRowIsKeptAtThatRow) {
+// A release with a shorter level table must not cost its best players their level or their experience. Nor
+// may it store their level lower, or a later release with a longer table would climb and pay it again.
+TEST_F(SavedStateTest, ALevelAboveTheTablesLastRowStandsAtThatRowAndIsKeptAsStored) {
   const int top = ConfigManager::Instance().GetMaxLevel();
   const int topExp = ConfigManager::Instance().GetExpByLevel(top);
+  const auto stored = [] { return SavedRecord::Load<LevelInfo>(KeyConfig::LevelAward_Key).value(); };
   // Beyond the last row, and short of it, as a table whose rows ask for more experience would leave it.
   for (const int nowExp : {topExp + 9000, topExp - 4000}) {
     SCOPED_TRACE(nowExp);
@@ -111,12 +114,18 @@ TEST_F(SavedStateTest, ALevelAboveTheTablesLastRowIsKeptAtThatRow) {
     EXPECT_EQ(level.GetNowLevel(), top);
     EXPECT_TRUE(level.IsMaxLevel());
     EXPECT_EQ(level.GetLevelProcess(), 1);
+    EXPECT_EQ(level.GetInfo().level, top + 7);
     EXPECT_EQ(level.GetInfo().nowExp, nowExp);
     EXPECT_EQ(level.GetInfo().saveExp, 300);
 
+    level.AddPushExp(topExp);
+    EXPECT_EQ(stored().level, top + 7);
     EXPECT_TRUE(level.PopExp().empty());
     EXPECT_EQ(level.GetNowLevel(), top);
-    EXPECT_EQ(level.GetInfo().nowExp, nowExp + 300);
+    EXPECT_EQ(stored().level, top + 7);
+    EXPECT_EQ(stored().nowExp, nowExp + 300 + topExp);
+    Restart();
+    EXPECT_EQ(LevelManager::Instance().GetInfo().level, top + 7);
   }
   EXPECT_FALSE(game->Pref("LevelAward_Key_Damaged_1"));
 

@@ -136,6 +136,26 @@ TEST_F(ScreensTest, AFailedShowEndsHiddenAndCanBeTriedAgain) {
   expectedFaults = 2;
 }
 
+// A caller that hands a screen something to look after keeps it unless the screen took the arguments. One
+// that took them and then broke has hidden, with its OnHide.
+TEST_F(ScreensTest, AnEntrustedScreenSaysWhetherItTookTheArguments) {
+  EXPECT_FALSE(Await(Ui().Entrust<Missing>()));
+
+  auto calledOff = Ui().Entrust<Probe>(1);
+  Ui().HideUI<Probe>();
+  EXPECT_FALSE(Await(std::move(calledOff)));
+  EXPECT_EQ(Steps(), "");
+
+  EXPECT_TRUE(Await(Ui().Entrust<Probe>(2)));
+  EXPECT_FALSE(Await(Ui().Entrust<Probe>(3)));
+  EXPECT_EQ(Steps(), "init 2 show text ");
+  Ui().HideUI<Probe>();
+  TheProbe().breaks = true;
+  EXPECT_TRUE(Await(Ui().Entrust<Probe>(4)));
+  EXPECT_EQ(Steps(), "hide 4 hide ");
+  expectedFaults = 2;
+}
+
 TEST_F(ScreensTest, TheBackKeyGoesByLayerThenByAgeToOneScreen) {
   bool blocked = true;
   BackManager::Instance().Init([&blocked] { return blocked; });

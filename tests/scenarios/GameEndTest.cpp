@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "app/config/DataConfig.h"
 #include "app/utils/TimeUtils.h"
@@ -179,6 +181,52 @@ TEST_F(GameEndTest, AWheelWonBeforeMidnightAndSpunAfterItLeavesTheNextDayItsOwn)
   for (int step = 0; step < 20; ++step) wheel.AddStep();
   EXPECT_TRUE(wheel.CanTrigger());
   EXPECT_EQ(game->Pref(nextDay), Prefs::Value(R"({"canLucky":true,"endTime":0})"));
+}
+
+// A clock put back to before the wheel was won, or a zone far to the west, ends the wheel's window: its
+// button goes, and the day check that the window held back takes the day that the clock shows. Put back by
+// less, the window runs on.
+TEST_F(GameEndTest, AClockPutBackToBeforeTheWheelWasWonEndsItsWindow) {
+  constexpr double kDay = 24 * 60 * 60;
+  SurpriseLuckyManager& wheel = SurpriseLuckyManager::Instance();
+  struct Change {
+    std::string_view what;
+    double back;  // Seconds.
+    const char* zoneBefore;
+    const char* zoneAfter;
+    bool open;
+  };
+  // Samoa has moved a day to the east since 1970 and American Samoa has not, so going there puts the stamps a
+  // day back.
+  const std::array<Change, 3> changes{{
+      {"half a minute back", 30, nullptr, nullptr, true},
+      {"a day back", kDay, nullptr, nullptr, false},
+      {"a day to the west", 0, "Pacific/Apia", "Pacific/Pago_Pago", false},
+  }};
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    if (change.zoneBefore) SetTimeZone(change.zoneBefore);
+    Enter(Staged({".#######", "", "#"}, {kDot, kDot}));
+    wheel.surpriseBlock = Block{0, 3};
+    game->Drop(0, {0, 0});
+    game->Until("UISurpriseLucky");
+    game->Frames(kSecond);
+    game->Tap("UISurpriseLucky", "@btn_close");
+    game->UntilHidden("UISurpriseLucky");
+    game->MoveClock(60);
+    game->Frames(kSecond);
+    ASSERT_TRUE(game->IsVisible(screen, "@btn_lucky"));
+
+    game->MoveClock(-change.back);
+    if (change.zoneAfter) SetTimeZone(change.zoneAfter);
+    game->Frames(2 * kSecond);
+    EXPECT_EQ(wheel.ExistLuckyTime(), change.open);
+    EXPECT_EQ(game->IsVisible(screen, "@btn_lucky"), change.open);
+    // As the next move of another game would.
+    wheel.CanTrigger();
+    EXPECT_FALSE(wheel.CheckLuckyDataExpired());
+    Leave();
+  }
 }
 
 TEST_F(GameEndTest, AWheelCollectedByTheLastMoveWaitsForTheRevive) {

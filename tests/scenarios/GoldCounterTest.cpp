@@ -1,13 +1,24 @@
 #include <map>
 #include <set>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/config/ConfigManager.h"
+#include "app/flow/GameDecryptionServices.h"
 #include "app/flow/SceneManager.h"
 #include "engine/BlockGameManager.h"
 #include "framework/ui/UIManager.h"
 #include "home/gift/DailyGiftManager.h"
+#include "home/lucky/LuckyManager.h"
 #include "normal/UIGameResult.h"
+#include "platform/assets/AssetStore.h"
+#include "platform/assets/Package.h"
 #include "services/awards/AwardManager.h"
+#include "services/awards/UIAward.h"
 #include "services/effects/UIEffect.h"
 #include "services/level/LevelManager.h"
 #include "support/RewardTest.h"
@@ -22,6 +33,26 @@ int Gold() {
 bool GoldAni() {
   return UIManager::Instance().GetUIScript<UIEffect>()->GoldAni();
 }
+
+// The game's package with one view left out, as an installation that has lost it would be.
+class PackageWithout final : public AssetStore {
+ public:
+  explicit PackageWithout(std::string_view view) : _view(view) {}
+
+  bool Contains(std::string_view path) const override { return path != _view && _package.Contains(path); }
+  std::vector<std::string> List() const override {
+    std::vector<std::string> paths = _package.List();
+    std::erase(paths, _view);
+    return paths;
+  }
+  std::string Read(std::string_view path) const override { return _package.Read(path); }
+  SpriteHeader ReadHeader(std::string_view path) const override { return _package.ReadHeader(path); }
+
+ private:
+  std::string _view;
+  Package _package{std::filesystem::read_symlink("/proc/self/exe").replace_filename("package"), "Tavinore",
+                   std::make_unique<GameDecryptionServices>()};
+};
 
 // An award's gold is saved before its dialog opens, but every gold counter, whatever screen it is on, shows
 // it only when the coins land on it, and then counts up once.
@@ -140,6 +171,50 @@ TEST_F(GoldCounterTest, ALevelAwardOnTheResultScreen) {
   ASSERT_EQ(LevelManager::Instance().GetNowLevel(), 2);
   for (int frame = 0; frame < kSecond; ++frame) ASSERT_NO_FATAL_FAILURE(ExpectUnchanged(old));
   ClaimAndFollow(old, old + levelGold, [this] { game->Tap("UIAward", "@img_get"); });
+}
+
+// The gold that waits for an award's coins reaches the counters at once when the screen that would send them
+// flying does not come: its view is missing, or it is called off while it loads.
+TEST_F(GoldCounterTest, TheGoldOfAnAwardWhoseScreenFailsToShowLandsAtOnce) {
+  struct Failure {
+    std::string_view what;
+    std::string_view missingView;  // None: the screen is called off.
+    std::function<void()> award;
+  };
+  const Failure failures[] = {
+      {"the award screen, called off",
+       {},
+       [] {
+         AwardManager::Instance().ShowAward("0,40;100002,1", false, true);
+         ASSERT_TRUE(UIManager::Instance().CheckViewState<UIAward>(LoadViewState::Loading));
+         UIManager::Instance().HideUI<UIAward>();
+       }},
+      {"a tree chest, without its view", "Assets/AssetPackage/Game/Task/UI/BoxAwardView.prefab",
+       [] { AwardManager::Instance().AddTreeEndAward(2, "0,60;100002,1"); }},
+      {"the daily wheel's extra award, without its view",
+       "Assets/AssetPackage/Game/Lucky/UI/LuckyAwardView.prefab",
+       [] {
+         for (int spin = 0; spin < LuckyManager::kSpinsPerDay; ++spin) LuckyManager::Instance().Lucky();
+         LuckyManager::Instance().GetLuckyAward();
+       }},
+  };
+  for (const Failure& failure : failures) {
+    SCOPED_TRACE(failure.what);
+    if (!failure.missingView.empty()) {
+      Assets::Open(std::make_unique<PackageWithout>(failure.missingView));
+      ++expectedFaults;
+    }
+    const int old = Gold();
+    failure.award();
+    const int now = Gold();
+    ASSERT_GT(now, old);
+    game->Frames(3);
+    EXPECT_EQ(PlayerInfoManager::Instance().GetShownGold(), now);
+    const auto counters = Counters();
+    ASSERT_FALSE(counters.empty());
+    for (const auto& [path, gold] : counters) EXPECT_EQ(gold, now) << path;
+    EXPECT_FALSE(GoldAni());
+  }
 }
 
 }  // namespace

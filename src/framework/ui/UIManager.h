@@ -24,14 +24,23 @@ class UIManager : public BaseInstance<UIManager> {
   // load. The arguments go to the screen's SetParams. A screen that is shown already stays as it is.
   template <class T, class... Args>
   Task<T*> ShowUI(Args... args) {
-    Screen& screen = _screens[NameOf<T>()];
-    if (!screen.script) Register(screen, std::make_unique<T>(), NameOf<T>());
+    Screen& screen = ScreenOf<T>();
     T* script = static_cast<T*>(screen.script.get());
-    std::function<void()> setParams;
-    if constexpr (sizeof...(Args) > 0 || requires { script->SetParams(); }) {
-      setParams = [script, args...] { script->SetParams(args...); };
-    }
-    co_return co_await Show(&screen, std::move(setParams)) ? script : nullptr;
+    co_return co_await Show(&screen, ParamsSetter(script, std::move(args)...)) ? script : nullptr;
+  }
+  // Shows the screen with arguments that put it in charge of something, such as coins to send flying as it
+  // closes. Completes as ShowUI does, with false when the screen never took them, so that the caller is still
+  // in charge: it failed or was hidden before, or was shown already. One that took them runs its OnHide.
+  template <class T, class... Args>
+  Task<bool> Entrust(Args... args) {
+    Screen& screen = ScreenOf<T>();
+    const auto taken = std::make_shared<bool>(false);
+    std::function<void()> setParams = ParamsSetter(static_cast<T*>(screen.script.get()), std::move(args)...);
+    co_await Show(&screen, [setParams = std::move(setParams), taken] {
+      if (setParams) setParams();
+      *taken = true;
+    });
+    co_return *taken;
   }
   // Hides the screen, or cancels its load.
   template <class T>
@@ -88,6 +97,20 @@ class UIManager : public BaseInstance<UIManager> {
   static const std::string& NameOf() {
     static const std::string name = ClassName(typeid(T));
     return name;
+  }
+  template <class T>
+  Screen& ScreenOf() {
+    Screen& screen = _screens[NameOf<T>()];
+    if (!screen.script) Register(screen, std::make_unique<T>(), NameOf<T>());
+    return screen;
+  }
+  template <class T, class... Args>
+  static std::function<void()> ParamsSetter(T* script, Args... args) {
+    if constexpr (sizeof...(Args) > 0 || requires { script->SetParams(); }) {
+      return [script, args...] { script->SetParams(args...); };
+    } else {
+      return {};
+    }
   }
   static std::string ClassName(const std::type_info& type);
   static void Register(Screen& screen, std::unique_ptr<UIBase> script, const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "app/GameEvents.h"
 #include "app/config/ConfigManager.h"
+#include "app/profile/PlayerInfoManager.h"
 #include "app/saved/KeyConfig.h"
 #include "app/utils/StringUtils.h"
 #include "framework/ui/UIManager.h"
@@ -68,7 +69,11 @@ Task<> LuckyManager::GetTotalAward() {
   const auto* row = ConfigManager::Instance().GetAwardConfByType(AwardType::LuckyAward);
   if (!row) co_return;
   AwardManager::Instance().ShowAward(row->award, false, false);
-  co_await UIManager::Instance().ShowUI<UILuckyAward>(row->award);
+  // The dialog sends the award's coins flying as it closes. Without them its gold would not reach the
+  // counters until the next start.
+  if (!co_await UIManager::Instance().Entrust<UILuckyAward>(row->award)) {
+    PlayerInfoManager::Instance().LandGold(AwardManager::GoldOf(StringExtension::GetAwardItems(row->award)));
+  }
 }
 
 void LuckyManager::DealLuckyChange() {

@@ -55,8 +55,11 @@ void SurpriseLuckyManager::Trigger() {
   DealLuckyChange();
 }
 
+// The two minutes after the trigger. A clock put back to before them, or a zone far to the west, ends the
+// window: it would otherwise stay open until the clock came round again, and hold the day check meanwhile.
 bool SurpriseLuckyManager::ExistLuckyTime() const {
-  return _info->endTime >= TimeUtils::GetTimeSeconds();
+  const std::int64_t now = TimeUtils::GetTimeSeconds();
+  return now <= _info->endTime && now >= _info->endTime - kWindowSeconds;
 }
 
 bool SurpriseLuckyManager::CanLucky() const {

@@ -29,21 +29,23 @@ bool IsCollectItem(const AwardItem& item) {
 }  // namespace
 
 template <class Screen, class... Args>
-int AwardManager::Enqueue(Args... args) {
+int AwardManager::Enqueue(int heldGold, Args... args) {
   const int turn = ++_lastAsked;
-  Present<Screen>(turn, std::move(args)...);
+  Present<Screen>(turn, heldGold, std::move(args)...);
   return turn;
 }
 
 template <class Screen, class... Args>
-Task<> AwardManager::Present(int turn, Args... args) {
+Task<> AwardManager::Present(int turn, int heldGold, Args... args) {
   if (_lastClosed != turn - 1) {
     co_await WaitUntil([this, turn] { return _lastClosed == turn - 1; });
     co_await UIEffect::UntilGoldAniEnds();
   }
   UIManager& screens = UIManager::Instance();
   co_await screens.UntilClosed<Screen>();
-  co_await screens.ShowUI<Screen>(std::move(args)...);
+  // The screen sends the coins of the gold held back for it flying as it closes. Without them that gold would
+  // not reach the counters until the next start.
+  if (!co_await screens.Entrust<Screen>(std::move(args)...)) PlayerInfoManager::Instance().LandGold(heldGold);
   _lastShown = turn;
   co_await screens.UntilClosed<Screen>();
   _lastClosed = turn;
@@ -62,9 +64,10 @@ Task<> AwardManager::ShowAward(std::vector<AwardItem> awardItemList, bool canDou
     AddAward(awardItemList, 1);
     co_return;
   }
-  const int turn = Enqueue<UIAward>(awardItemList, canDouble);
-  // Before any wait, so that the grant is saved together with the caller's "claimed" mark.
+  // Before any wait, so that the grant is saved together with the caller's "claimed" mark, and before the
+  // screen is asked for, which may land the gold at once.
   if (!canDouble) AddAward(awardItemList, 1);
+  const int turn = Enqueue<UIAward>(canDouble ? 0 : GoldOf(awardItemList), awardItemList, canDouble);
   co_await UntilShown(turn);
 }
 
@@ -79,15 +82,18 @@ Task<std::vector<AwardItem>> AwardManager::ShowAward(std::string award, bool can
 }
 
 Task<> AwardManager::OfferToDouble(std::vector<AwardItem> awardItemList, std::function<void()> onPaid) {
-  co_await UntilShown(Enqueue<UIAward>(std::move(awardItemList), true, std::move(onPaid)));
+  co_await UntilShown(Enqueue<UIAward>(0, std::move(awardItemList), true, std::move(onPaid)));
 }
 
 Task<> AwardManager::ShowGrantedAward(std::vector<AwardItem> awardItemList) {
-  co_await UntilShown(Enqueue<UIAward>(std::move(awardItemList), false));
+  const int heldGold = GoldOf(awardItemList);
+  co_await UntilShown(Enqueue<UIAward>(heldGold, std::move(awardItemList), false));
 }
 
 Task<> AwardManager::ShowBoxAward(int boxNumber, std::vector<AwardItem> awardItemList) {
-  co_await UntilShown(Enqueue<UIBoxAward>(fmt::format("bx{0}_show_1", boxNumber), std::move(awardItemList)));
+  const int heldGold = GoldOf(awardItemList);
+  co_await UntilShown(
+      Enqueue<UIBoxAward>(heldGold, fmt::format("bx{0}_show_1", boxNumber), std::move(awardItemList)));
 }
 
 void AwardManager::AddAward(const std::vector<AwardItem>& items, int mult, GoldShown shown) {
@@ -125,6 +131,14 @@ void AwardManager::AddTreeEndAward(int rank, std::string_view award) {
   }
   AddChestContents(items);
   ShowBoxAward(kFirstRankWithoutChest - rank, items);
+}
+
+int AwardManager::GoldOf(const std::vector<AwardItem>& items) {
+  int gold = 0;
+  for (const AwardItem& item : items) {
+    if (item.awardId == PropId::GoldId) gold = SaturatingAdd(gold, item.awardCnt);
+  }
+  return gold;
 }
 
 std::vector<AwardItem>& AwardManager::MergeAwardItem(std::vector<AwardItem>& mergeList,

@@ -25,10 +25,12 @@ class AwardManager : public BaseInstance<AwardManager> {
   // Shows the choice to double a list. `onPaid` is called in the frame that grants it.
   Task<> OfferToDouble(std::vector<AwardItem> awardItemList, std::function<void()> onPaid);
 
-  // Shows a list that the caller has granted. Completes when the screen is shown.
+  // Shows a list that the caller has granted, its gold to be shown as the coins land. Completes when the
+  // screen is shown.
   Task<> ShowGrantedAward(std::vector<AwardItem> awardItemList);
 
-  // Opens chest 1, 2 or 3 (the richest) over a list that the caller has granted. Completes when it is shown.
+  // Opens chest 1, 2 or 3 (the richest) over a list that the caller has granted, as ShowGrantedAward.
+  // Completes when it is shown.
   Task<> ShowBoxAward(int boxNumber, std::vector<AwardItem> awardItemList);
 
   // Waits until every award and chest asked for before this call has been shown and closed.
@@ -42,14 +44,16 @@ class AwardManager : public BaseInstance<AwardManager> {
   // The tree ladder's final award: a chest for the first three places, the award screen for the others.
   void AddTreeEndAward(int rank, std::string_view award);
 
+  static int GoldOf(const std::vector<AwardItem>& items);
   static std::vector<AwardItem>& MergeAwardItem(std::vector<AwardItem>& mergeList,
                                                 const std::vector<AwardItem>& newList);
 
  private:
+  // Gives its turn. The gold held back from the counters for the screen to bring is landed if it cannot.
   template <class Screen, class... Args>
-  int Enqueue(Args... args);  // Gives its turn.
+  int Enqueue(int heldGold, Args... args);
   template <class Screen, class... Args>
-  Task<> Present(int turn, Args... args);
+  Task<> Present(int turn, int heldGold, Args... args);
   Wait UntilShown(int turn) const;
   void AddChestContents(const std::vector<AwardItem>& items);
 

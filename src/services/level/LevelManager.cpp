@@ -26,9 +26,6 @@ void Check(const LevelInfo& info) {
 
 void LevelManager::InitLevel() {
   _info = SavedRecord::Load<LevelInfo>(KeyConfig::LevelAward_Key, Check).value_or(LevelInfo{});
-  // A release may come with fewer levels. Its best players stand at the last one, and keep the experience
-  // that they earned, which a longer table would turn into levels again.
-  _info.level = std::min(_info.level, ConfigManager::Instance().GetMaxLevel());
 }
 
 void LevelManager::ResetLevelAward() {
@@ -59,13 +56,20 @@ std::vector<AwardItem> LevelManager::PopExp() {
   return awards;
 }
 
+// A release may come with fewer levels. Its best players stand at the last one, but the record keeps the
+// level that they reached, and the experience that they earned: a longer table later must neither climb nor
+// pay those levels again. Beyond the table no level is reached or paid, as its last row has no next one.
+int LevelManager::GetNowLevel() const {
+  return std::min(_info.level, ConfigManager::Instance().GetMaxLevel());
+}
+
 bool LevelManager::IsMaxLevel() const {
-  return _info.level == ConfigManager::Instance().GetMaxLevel();
+  return _info.level >= ConfigManager::Instance().GetMaxLevel();
 }
 
 float LevelManager::GetLevelProcess() const {
-  const int from = ConfigManager::Instance().GetExpByLevel(_info.level);
-  const int to = ConfigManager::Instance().GetExpByLevel(_info.level + 1);
+  const int from = ConfigManager::Instance().GetExpByLevel(GetNowLevel());
+  const int to = ConfigManager::Instance().GetExpByLevel(GetNowLevel() + 1);
   if (IsMaxLevel() || to <= from) return 1;
   return std::clamp(static_cast<float>(_info.nowExp - from) / static_cast<float>(to - from), 0.F, 1.F);
 }

@@ -28,7 +28,8 @@ class LevelManager : public BaseInstance<LevelManager> {
   std::vector<AwardItem> PopExp();
 
   const LevelInfo& GetInfo() const { return _info; }
-  int GetNowLevel() const { return _info.level; }
+  // The level as the table knows it: a stored level beyond its last row stands at that row.
+  int GetNowLevel() const;
   bool IsMaxLevel() const;
   // How far the way to the next level has come, from 0 to 1; 1 at the highest level.
   float GetLevelProcess() const;
