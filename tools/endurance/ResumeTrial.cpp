@@ -14,6 +14,7 @@
 
 #include "app/flow/InitManager.h"
 #include "app/profile/PlayerInfoManager.h"
+#include "app/utils/StringUtils.h"
 #include "endurance/CalmPlayer.h"
 #include "endurance/Saves.h"
 #include "endurance/StagedGame.h"
@@ -188,8 +189,13 @@ std::vector<std::string> Differences(const Settled& alone, const Settled& killed
   // With other groups dealt, the end test may rightly decide otherwise.
   if (alone.shapes == killed.shapes) compare("outcome", alone.outcome, killed.outcome);
   if (alone.board != killed.board) {
-    lines.push_back(fmt::format("board, left alone:\n{}and killed:\n{}", Picture(alone.board, {}),
-                                Picture(killed.board, {})));
+    const std::string leftText = Picture(alone.board, {});
+    const std::string resumedText = Picture(killed.board, {});
+    const std::vector<std::string_view> left = StringUtils::Split(leftText, '\n');
+    const std::vector<std::string_view> resumed = StringUtils::Split(resumedText, '\n');
+    lines.emplace_back("board: left alone vs killed");
+    for (int row = 0; row < kBoardSize; ++row)
+      lines.push_back(fmt::format("{}   {}", left.at(row), resumed.at(row).substr(2)));
   }
   compare("score", alone.score, killed.score);
   compare("waiting groups", alone.groups, killed.groups);
@@ -213,8 +219,13 @@ std::vector<std::string> Differences(const Settled& alone, const Settled& killed
   return lines;
 }
 
-// What the end test must have decided, whichever groups were dealt.
+// What the end test must have decided, whichever groups were dealt, and where props may lie.
 std::optional<std::string> EndTestFault(const Settled& settled) {
+  for (const BlockGameItem& prop : settled.props) {
+    if (settled.board.at(prop.block.Index()) != BlockColor::None)
+      return fmt::format("a {} prop lies under a block at row {}, column {}", Describe(prop), prop.block.row,
+                         prop.block.column);
+  }
   const bool stopped = settled.outcome == kEnded || settled.outcome == kAtRevive;
   if (stopped && settled.anyFits) return fmt::format("the game is {}, though a group fits", settled.outcome);
   if (settled.outcome == kInPlay && !settled.inFreeze && !settled.anyFits)

@@ -245,6 +245,8 @@ std::string Picture(const std::vector<int>& cells, const std::vector<BlockGameIt
     char mark = value == BlockColor::Freeze ? '*' : IsFilled(value) ? '#' : '.';
     const auto prop = std::ranges::find(props, cell, &BlockGameItem::block);
     if (prop != props.end()) mark = prop->type == BlockGameItemType::Copy ? 'c' : 'e';
+    // Numbered, since a log shows a line only once.
+    if (cell.column == 0) picture += fmt::format("{} ", cell.row);
     picture += mark;
     if (cell.column == kBoardSize - 1) picture += '\n';
   }
