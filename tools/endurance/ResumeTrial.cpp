@@ -78,7 +78,8 @@ struct Case {
   std::vector<Block> dropped;
   Settled alone;
   std::vector<int> frames;  // Those whose store is new, counted from 1 for the frame of the release.
-  JSON_FIELDS(moved, mode, position, move, time, propsBefore, dropped, alone, frames)
+  int lastFrame = 0;        // Of the move.
+  JSON_FIELDS(moved, mode, position, move, time, propsBefore, dropped, alone, frames, lastFrame)
 };
 
 std::filesystem::path StoreOf(const std::filesystem::path& scratch, int frame) {
@@ -318,7 +319,7 @@ void PlayAlone(const std::filesystem::path& scratch, std::uint64_t seed, Journal
   StartUp(session, staged.mode);
   session.Game().Frames(Session::kSecond);
 
-  Case played{.mode = staged.mode, .position = staged.Describe()};
+  Case played{.mode = staged.mode};
   journal.Describe(fmt::format("{} position", staged.mode == GameMode::Tree ? "a tree" : "a normal"));
   const BoardScreen& screen = *BoardScreen::Shown();
   std::set<Saves::Store> seen;
@@ -333,6 +334,8 @@ void PlayAlone(const std::filesystem::path& scratch, std::uint64_t seed, Journal
   const auto beforeRelease = [&] {
     seen.insert(readStore());
     played.propsBefore = screen.Logic().Props().All();
+    // As it is entered: catching up on the score may plant props, and a pending choice deals a hand.
+    played.position = StagedGame::Shown(staged.mode).Describe();
     played.time = Clock::WallMilliseconds() / 1000;
   };
   std::optional<std::string> move;
@@ -360,6 +363,7 @@ void PlayAlone(const std::filesystem::path& scratch, std::uint64_t seed, Journal
   };
   keepStore();
   LeaveAlone(session, keepStore);
+  played.lastFrame = frame - 1;
   played.alone = Observe(session, staged.mode);
   journal.Count(fmt::format("left alone: {}", played.alone.outcome));
   WriteCase(scratch, played);
@@ -368,8 +372,9 @@ void PlayAlone(const std::filesystem::path& scratch, std::uint64_t seed, Journal
   }
 }
 
-void Resume(const std::filesystem::path& store, int frame, const Case& played, std::uint64_t seed,
-            Journal& journal) {
+// `frames` are those in which a kill leaves this store.
+void Resume(const std::filesystem::path& store, std::string_view frames, const Case& played,
+            std::uint64_t seed, Journal& journal) {
   const TemporaryDirectory data;
   std::filesystem::copy(store, data.Path(), std::filesystem::copy_options::recursive);
   // After the store's last write.
@@ -381,7 +386,7 @@ void Resume(const std::filesystem::path& store, int frame, const Case& played, s
   if (const auto fault = EndTestFault(killed)) differences.push_back("resumed, " + *fault);
   if (!differences.empty()) {
     throw std::runtime_error(fmt::format("{}\n{}\nkilled {} frames into the move and resumed:\n{}",
-                                         played.position, played.move, frame, fmt::join(differences, "\n")));
+                                         played.position, played.move, frames, fmt::join(differences, "\n")));
   }
   journal.Count(played.alone.shapes == killed.shapes ? "check: resumed as left alone"
                                                      : "check: resumed as left alone, with another deal");
@@ -395,9 +400,12 @@ void ResumeMidMove(Trial& trial) {
     const TemporaryDirectory scratch;
     if (!trial.Isolated([&] { PlayAlone(scratch.Path(), seed, trial.Notes()); })) return;
     const Case played = ReadCase(scratch.Path());
-    for (const int frame : played.frames) {
-      trial.Notes().Note(fmt::format("SIGKILL {} frames into the move", frame));
-      trial.Isolated([&] { Resume(StoreOf(scratch.Path(), frame), frame, played, seed, trial.Notes()); });
+    for (std::size_t i = 0; i < played.frames.size(); ++i) {
+      const int first = played.frames[i];
+      const int last = i + 1 < played.frames.size() ? played.frames[i + 1] - 1 : played.lastFrame;
+      const std::string frames = first == last ? std::to_string(first) : fmt::format("{} to {}", first, last);
+      trial.Notes().Note(fmt::format("SIGKILL {} frames into the move", frames));
+      trial.Isolated([&] { Resume(StoreOf(scratch.Path(), first), frames, played, seed, trial.Notes()); });
     }
   });
 }

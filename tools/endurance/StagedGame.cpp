@@ -10,6 +10,7 @@
 #include "app/saved/SavedRecord.h"
 #include "app/utils/StringUtils.h"
 #include "engine/BlockGameManager.h"
+#include "engine/board/GameAlgorithm.h"
 #include "services/props/PropManager.h"
 #include "tree/game/TreeGameConfigManager.h"
 #include "tree/game/TreeGameManager.h"
@@ -203,6 +204,20 @@ StagedGame StagedGame::Draw(Dice& dice, GameMode mode) {
   return staged;
 }
 
+StagedGame StagedGame::Shown(GameMode mode) {
+  const GameLogic& logic = LogicOf(mode);
+  StagedGame shown{.mode = mode, .game = logic.Data()};
+  shown.game.blocks = GameAlgorithm::Instance().MapToString();
+  shown.game.blockPropList = logic.Props().All();
+  if (mode == GameMode::Tree) {
+    shown.cards = TreeCardManager::Instance().GetInfo();
+    shown.track = TreeGamePropManager::Instance().GetInfo();
+  }
+  shown.revives = PropManager::Instance().GetPropCnt(PropId::BooomPropId);
+  shown.refreshes = PropManager::Instance().GetPropCnt(PropId::RefreshPropId);
+  return shown;
+}
+
 void StagedGame::Store() const {
   const bool tree = mode == GameMode::Tree;
   SavedRecord::Save(tree ? KeyConfig::TreeGameData_Key : KeyConfig::GameData_Key, game, "");
@@ -231,10 +246,13 @@ std::string StagedGame::Describe() const {
   }
   text += fmt::format("\nrevive cards {}, refreshes {}", revives, refreshes);
   if (mode != GameMode::Tree) return text;
+  Json::IntMap stacks = cards.addLimitMap;
+  std::erase_if(stacks, [](const auto& entry) { return entry.second == 0; });
   text += fmt::format("\ncard stacks {}, {} choices pending, the next is choice {}\nmilestones:",
-                      Json::ToJson(cards.addLimitMap), cards.remainCardCnt, cards.cardCnt);
-  for (const TreeRankPropItem& item : track.treeRankPropItems)
-    text += fmt::format(" {} at {}", NameOf(item.propType), item.score);
+                      Json::ToJson(stacks), cards.remainCardCnt, cards.cardCnt);
+  for (const TreeRankPropItem& item : track.treeRankPropItems) {
+    if (item.score > track.lastScore) text += fmt::format(" {} at {}", NameOf(item.propType), item.score);
+  }
   return text;
 }
 

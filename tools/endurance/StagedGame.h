@@ -24,6 +24,8 @@ struct StagedGame {
 
   // Once the mode's rules have been loaded.
   static StagedGame Draw(Dice& dice, GameMode mode);
+  // The game of that mode that is shown.
+  static StagedGame Shown(GameMode mode);
   // Into the running game's records, which the next start reads.
   void Store() const;
   std::string Describe() const;
