@@ -69,6 +69,22 @@ void CalmPlayer::Dismiss(const std::string& screen) {
   if (onlyBack || _session.Chance().OneIn(2) || !_session.TapAny()) _session.Back();
 }
 
+void CalmPlayer::Enter(GameMode mode) {
+  Persist("enter the game", [&] {
+    const BoardScreen* board = BoardScreen::Shown();
+    if (board && board->Mode() == mode) return true;
+    const std::string top = _session.TopScreen();
+    if (top == "UIHome") {
+      _session.Tap(mode == GameMode::Tree ? "@btn_activity2" : "@btn_play");
+    } else if (top == "UITree" && mode == GameMode::Tree) {
+      _session.Tap("@img_play");
+    } else {
+      _session.Back();
+    }
+    return false;
+  });
+}
+
 void CalmPlayer::MakeMove(std::optional<GameMode> mode, Skill skill) {
   Persist("make a move", [&] {
     const bool toTree = mode == GameMode::Tree && CanEnterTree();

@@ -20,6 +20,8 @@ class CalmPlayer {
   // The move that the guide asks for, or else one of that skill. Nothing when no group fits.
   std::optional<Move> Choose(Skill skill);
 
+  // Until that mode's game screen is shown, whatever lies over it.
+  void Enter(GameMode mode);
   // In that mode if it can be entered, and otherwise in either.
   void MakeMove(std::optional<GameMode> mode = {}, Skill skill = Skill::Casual);
   // Plays badly until a game ends, and gets into the next.

@@ -43,5 +43,6 @@ void KillAtRandom(Trial& trial);
 void FuzzRecords(Trial& trial);
 void FuzzConfiguration(Trial& trial);
 void FuzzPackage(Trial& trial);
+void ResumeMidMove(Trial& trial);
 
 }  // namespace tavinore::endurance

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr std::string_view kUsage =
-    "Usage: endurance play|kill|records|config|package [--seed N] [--cases N] [--frames N]\n"
+    "Usage: endurance play|kill|resume|records|config|package [--seed N] [--cases N] [--frames N]\n"
     "Tries to break the game; docs/testing.md says how.\n";
 
 bool Run(CommandLine arguments) {
@@ -19,11 +19,9 @@ bool Run(CommandLine arguments) {
   settings.seed = arguments.TakeInteger("--seed").value_or(settings.seed);
   settings.cases = static_cast<int>(arguments.TakeInteger("--cases").value_or(settings.cases));
   settings.frames = static_cast<int>(arguments.TakeInteger("--frames").value_or(settings.frames));
-  const std::map<std::string_view, void (*)(Trial&)> trials{{"play", PlayAtRandom},
-                                                            {"kill", KillAtRandom},
-                                                            {"records", FuzzRecords},
-                                                            {"config", FuzzConfiguration},
-                                                            {"package", FuzzPackage}};
+  const std::map<std::string_view, void (*)(Trial&)> trials{
+      {"play", PlayAtRandom},   {"kill", KillAtRandom},        {"resume", ResumeMidMove},
+      {"records", FuzzRecords}, {"config", FuzzConfiguration}, {"package", FuzzPackage}};
   for (const auto& [name, run] : trials) {
     if (!arguments.TakeFlag(name)) continue;
     arguments.Finish();
