@@ -89,7 +89,7 @@ TEST_F(GameLogicTest, AFillTakesTheFreeSlots) {
   EXPECT_THAT(Stored().blockGroupItems, ElementsAre(slot(1), slot(0), slot(2)));
 }
 
-TEST_F(GameLogicTest, AGroupThatACopyPropReturnsAloneAndWithNowhereToGoHasNewOnesDealtWithTheDrop) {
+TEST_F(GameLogicTest, AGroupThatACopyPropReturnsAloneAndWithNowhereToGoHasNewOnesBesideIt) {
   // One empty cell on each diagonal of four, so no line is full and no square empty, but for the top left
   // square.
   CellMask crowded = ~CellMask{0};
@@ -122,8 +122,17 @@ TEST_F(GameLogicTest, AGroupThatACopyPropReturnsAloneAndWithNowhereToGoHasNewOne
     Logic().Props().Load({{{0, 0}, Copy}});
     const BlockList square{SmallTables::kSquare, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, 1, BlockColor::Red};
     ASSERT_TRUE(Logic().Place(square));
-    EXPECT_EQ(Stored().blockGroupItems.size(), c.waitingAfter);
+    EXPECT_EQ(Stored().blockGroupItems.size(), c.waitingAfter) << "A kill during the move.";
     EXPECT_TRUE(Stored().GroupInSlot(1));
+
+    // The end of the move, as the screen takes it.
+    if (c.freezeTurnsLeft > 0 && Logic().NextFreeze()) {
+      Logic().EndFreeze();
+      Logic().ClearFullLines(true);
+    }
+    Logic().FillAroundReturned(1);
+    EXPECT_EQ(Data().blockGroupItems.size(), c.waitingAfter);
+    EXPECT_THAT(Logic().FillAroundReturned(1), IsEmpty()) << "Only once.";
   }
 }
 

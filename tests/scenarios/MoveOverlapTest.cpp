@@ -164,6 +164,40 @@ TEST_F(MoveOverlapTest, AKillInAnyFrameOfAMoveResumesWithAllItEarned) {
   }
 }
 
+TEST_F(MoveOverlapTest, AReturnedGroupUsedAgainInAFreezeLeavesThreeNewOnes) {
+  // The square takes a copy prop and an energy prop, and fits nowhere on empty cells, but the freeze lets it
+  // be dropped again on filled ones while the energy still flies.
+  const Picture picture{"c.######", ".e#####.", "####..##", ".######.",
+                        ".##.####", "#..#####", "#####.#.", "###.##.#"};
+  Enter(Frozen(Staged(picture, {kSquare, kNoGroup, kNoGroup}), 3));
+  game->Drop(0, {0, 0});
+  game->Drop(0, {4, 4});
+  Rest();
+  EXPECT_TRUE(game->Game().data.inFreeze);
+  EXPECT_EQ(game->Game().groups.size(), kSlotCount);
+  EXPECT_EQ(game->Game().data.blockGroupItems.size(), kSlotCount);
+}
+
+TEST_F(MoveOverlapTest, AFreezeOwedWhileTheLastTurnsEnergyFliesStartsWhenItLands) {
+  // The last turn of a freeze collects energy, and the next group, lifted while it flies, ends the freeze and
+  // is dropped outside it. With the energy that flies, the next level's bar is full. Outside a freeze
+  // nothing else fits.
+  Picture picture = Crowded();
+  picture[0] = "e###.###";
+  GameData staged = Frozen(Staged(picture, {kDot, kDot, kBigSquare}), 1);
+  staged.energy = staged.maxEnergy + 50;
+  Enter(staged);
+  game->Drop(0, {0, 0});
+  game->Drop(1, {1, 1});
+  game->Frames(kSecond / 2);
+  const bool owed = Stored().inFreeze;
+  Rest();
+  EXPECT_EQ(game->Game().state, GameState::InGame);
+  EXPECT_TRUE(game->Game().data.inFreeze);
+  EXPECT_EQ(owed, game->Game().data.inFreeze) << "What a kill would have resumed to.";
+  EXPECT_EQ(Stored().energy, game->Game().data.energy);
+}
+
 TEST_F(MoveOverlapTest, FullLinesInASavedGameAreClearedAndScoredOutsideAFreeze) {
   Enter(Staged({"########", "", "#"}, {}));
   Rest();

@@ -186,6 +186,25 @@ TEST_F(TreeGameTest, AKillInAnyFrameOfTheDropThatStartsAFreezeKeepsTheTurnsOfALo
   }
 }
 
+TEST_F(TreeGameTest, ALongWinterChosenBetweenTheDropThatFillsTheBarAndItsFreezeLengthensIt) {
+  // The drop fills the bar, and its cell passes a card milestone; the choice comes while the move still shows
+  // its clear and flies its energy.
+  SetTrack({{1, Card}});
+  GameData staged =
+      Staged({"#######e", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#"},
+             {kDot, kDot, kDot});
+  staged.energy = staged.maxEnergy - 1;
+  Enter(staged);
+  game->Drop(0, {0, 7});
+  const CardRule& winter = Choose(CardType::FreezeStepAdd);
+  ASSERT_EQ(winter.cardId, CardId::kFreezeTurns);
+  ASSERT_FALSE(BoardScreen::Shown()->Logic().Data().inFreeze);
+  Rest();
+  ASSERT_TRUE(game->Game().data.inFreeze);
+  EXPECT_EQ(game->Game().data.remainFreezeCnt, staged.maxRemainFreezeCnt + winter.param);
+  EXPECT_EQ(TreeCardManager::Instance().GetLimitCnt(CardId::kFreezeTurns), 0);
+}
+
 TEST_F(TreeGameTest, TheGroupsStayLockedUntilEveryChoiceIsMade) {
   SetTrack({{1, Card}, {1, Card}});
   Enter(OneDotShort());

@@ -75,6 +75,7 @@ class Match {
       _logic.EndFreeze();
       Collect(_logic.ClearFullLines(true));
     }
+    if (!drop.copyProps.empty()) _logic.FillAroundReturned(group.index);
     if (_logic.GetRemainBlockCnt() == 0) _logic.CreateBlockGroupList(false);
   }
 

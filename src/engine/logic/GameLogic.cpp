@@ -66,6 +66,7 @@ void GameLogic::ClearGameData() {
   _freezeOwed = false;
   _owedFreezeTurns = 0;
   _turnOwed = false;
+  _returnedSlots.clear();
 }
 
 void GameLogic::SaveGameData() {
@@ -77,7 +78,7 @@ void GameLogic::WriteRecord() {
   if (IsScripted()) return;
   _gameData.blocks = Board().MapToString();
   _gameData.blockPropList = _props.All();
-  if (_owedScore == 0 && _owedEnergy == 0 && !_freezeOwed && !_turnOwed) {
+  if (_owedScore == 0 && _owedEnergy == 0 && !_freezeOwed && !_turnOwed && _returnedSlots.empty()) {
     _store.SaveGameData(_gameData);
     return;
   }
@@ -91,6 +92,12 @@ void GameLogic::WriteRecord() {
   }
   // Its full lines stay on the board, for the resumed game to clear as the freeze's end.
   if (_turnOwed && --settled.remainFreezeCnt <= 0) EndFreeze(settled);
+  for (const int slot : _returnedSlots) {
+    if (!IsStuckAlone(settled, slot)) continue;
+    BeforeDeal();
+    AddToFreeSlots(settled,
+                   _generator.Fill(settled, kSlotCount - static_cast<int>(settled.blockGroupItems.size())));
+  }
   _store.SaveGameData(settled);
 }
 
@@ -105,15 +112,36 @@ std::vector<BlockGroupCacheItem> GameLogic::FillNewBlock() {
   return PutInFreeSlots(_generator.Fill(_gameData, kSlotCount - GetRemainBlockCnt()));
 }
 
+std::vector<BlockGroupCacheItem> GameLogic::FillAroundReturned(int slot) {
+  const auto returned = std::ranges::find(_returnedSlots, slot);
+  if (returned == _returnedSlots.end()) return {};
+  _returnedSlots.erase(returned);
+  return IsStuckAlone(_gameData, slot) ? FillNewBlock() : std::vector<BlockGroupCacheItem>();
+}
+
+bool GameLogic::IsStuckAlone(const GameData& game, int slot) const {
+  const BlockGroupCacheItem* returned = game.GroupInSlot(slot);
+  if (!returned || game.blockGroupItems.size() != 1) return false;
+  CellMask board = Board().Filled();
+  // The drop is a freeze's last turn, and every full line leaves the board before its move is over.
+  if (_turnOwed && _gameData.remainFreezeCnt == 1) board &= ~FullLineCells(board);
+  return _config.GetBlockShapeById(returned->id).FittingOrigins(board) == 0;
+}
+
 std::vector<BlockGroupCacheItem> GameLogic::PutInFreeSlots(const std::vector<BlockGroupItem>& groups) {
+  std::vector<BlockGroupCacheItem> placed = AddToFreeSlots(_gameData, groups);
+  SaveGameData();
+  return placed;
+}
+
+std::vector<BlockGroupCacheItem> GameLogic::AddToFreeSlots(GameData& game,
+                                                           const std::vector<BlockGroupItem>& groups) {
   std::vector<BlockGroupCacheItem> placed;
   int slot = 0;
   for (const BlockGroupItem& group : groups) {
-    while (_gameData.GroupInSlot(slot)) ++slot;
-    _gameData.blockGroupItems.push_back(
-        placed.emplace_back(BlockGroupCacheItem{group.id, group.color, slot}));
+    while (game.GroupInSlot(slot)) ++slot;
+    game.blockGroupItems.push_back(placed.emplace_back(BlockGroupCacheItem{group.id, group.color, slot}));
   }
-  SaveGameData();
   return placed;
 }
 
@@ -148,18 +176,10 @@ std::optional<Drop> GameLogic::Place(const BlockList& group) {
   }
   if (!drop.copyProps.empty()) {
     AddBlock(group);
-    DealAroundReturned(group, inFreeze);
+    _returnedSlots.push_back(group.index);
   }
   OweEnergy(BoardProps::SumOf(drop.energyProps));
   return drop;
-}
-
-void GameLogic::DealAroundReturned(const BlockList& returned, bool inFreeze) {
-  if (IsScripted() || GetRemainBlockCnt() != 1) return;
-  CellMask board = Board().Filled();
-  // When this drop is the freeze's last turn, every full line leaves the board before the move is over.
-  if (inFreeze && _gameData.remainFreezeCnt == 1) board &= ~FullLineCells(board);
-  if (_config.GetBlockShapeById(returned.id).FittingOrigins(board) == 0) FillNewBlock();
 }
 
 void GameLogic::DealComboData(bool canClear, bool canGetProp) {
@@ -247,6 +267,12 @@ bool GameLogic::StartFreeze() {
   _gameData.remainFreezeCnt = SaturatingAdd(_gameData.maxRemainFreezeCnt, extraTurns);
   SaveGameData();
   return extraTurns > 0;
+}
+
+void GameLogic::TakeOwedFreezeTurns() {
+  if (!_freezeOwed || _owedFreezeTurns > 0) return;
+  _owedFreezeTurns = TakeExtraFreezeTurns();
+  if (_owedFreezeTurns > 0) SaveGameData();
 }
 
 bool GameLogic::NextFreeze() {

@@ -68,6 +68,9 @@ class GameLogic {
   virtual std::vector<BlockGroupCacheItem> CreateBlockGroupList(bool refresh);
   // New groups for the free slots.
   std::vector<BlockGroupCacheItem> FillNewBlock();
+  // When the move of a copy prop comes so far: new groups beside the group that it returned to the slot, if
+  // that is alone and fits nowhere. Until then a save holds them as they will be dealt.
+  std::vector<BlockGroupCacheItem> FillAroundReturned(int slot);
   int GetRemainBlockCnt() const { return static_cast<int>(_gameData.blockGroupItems.size()); }
   bool AnyGroupFits() const;
 
@@ -127,6 +130,8 @@ class GameLogic {
   virtual bool IsScripted() const { return false; }  // Such a game is not saved.
 
   void PlantProp(BlockGameItemType type, int value);
+  // A card chosen while a freeze is owed, and before it starts, may still lengthen it.
+  void TakeOwedFreezeTurns();
   int OwedScore() const { return _owedScore; }
 
  private:
@@ -134,10 +139,11 @@ class GameLogic {
   void DealComboData(bool canClear, bool canGetProp);
   void BlockDown(int index);
   void AddBlock(const BlockList& blockList);
-  // A group that a copy prop has returned, alone and with nowhere to go, has new ones dealt beside it now,
-  // for the move to show when it comes so far.
-  void DealAroundReturned(const BlockList& returned, bool inFreeze);
+  // On the board as the moves in progress will leave it.
+  bool IsStuckAlone(const GameData& game, int slot) const;
   std::vector<BlockGroupCacheItem> PutInFreeSlots(const std::vector<BlockGroupItem>& groups);
+  static std::vector<BlockGroupCacheItem> AddToFreeSlots(GameData& game,
+                                                         const std::vector<BlockGroupItem>& groups);
   LineClear ClearLines(BlockClearList lines, bool endsFreeze);
   void EndFreeze(GameData& game) const;
   void TakeFreezeLevel(GameData& game) const;
@@ -152,6 +158,7 @@ class GameLogic {
   bool _freezeOwed = false;
   int _owedFreezeTurns = 0;  // Of the card that the owed freeze has already spent.
   bool _turnOwed = false;
+  std::vector<int> _returnedSlots;  // Of the moves in progress whose copy props returned their groups.
   int _nowScore = 0;
   int _videoCnt = 0;
 };

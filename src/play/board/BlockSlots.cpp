@@ -46,11 +46,8 @@ void BlockSlots::CheckCreateNewBlock() {
   if (Logic().GetRemainBlockCnt() == 0) CreateNewBlock(false);
 }
 
-void BlockSlots::ShowDealtAround() {
-  std::vector<BlockGroupCacheItem> dealt;
-  for (const BlockGroupCacheItem& group : Data().blockGroupItems) {
-    if (!_select.at(group.index)) dealt.push_back(group);
-  }
+void BlockSlots::FillAround(int slot) {
+  const std::vector<BlockGroupCacheItem> dealt = Logic().FillAroundReturned(slot);
   if (dealt.empty()) return;
   Show(dealt, false);
   if (Data().inFreeze) PlaySound(MusicConfig::Audio_DiamondRefresh);

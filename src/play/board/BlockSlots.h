@@ -25,8 +25,9 @@ class BlockSlots : public BoardPart {
   void CreateNewBlock(bool refresh);
   // A new deal when every group has been used.
   void CheckCreateNewBlock();
-  // Shows the groups that the rules have dealt beside a group that a copy prop returned.
-  void ShowDealtAround();
+  // Fills the free slots when a copy prop has returned the group in this one, and it is alone and fits
+  // nowhere.
+  void FillAround(int slot);
   void ShowWaitingGroups();
   // Greys the groups that fit nowhere.
   void CheckBlockVisible();

@@ -22,7 +22,8 @@ void FreezeSequence::CheckFreeze(bool mayStart) {
     return;
   }
   if (!Data().inFreeze) {
-    if (!mayStart || !Logic().IsBarFull()) {
+    // Once the rules owe a freeze, the first move to end with a full bar starts it.
+    if (!(mayStart || Logic().FreezeOwed()) || !Logic().IsBarFull()) {
       Parts().score.CheckMaxScore();
       // No freeze look changes, so the refresh button keeps the one it has, which may be the danger warning's
       // for the group that is being aimed meanwhile.

@@ -13,7 +13,8 @@ class FreezeSequence : public BoardPart {
 
   // Spends the turn of a drop made in the freeze, if one is owed; the last one ends the freeze.
   void DoFreezeStep();
-  // After a gain of energy: spends a played turn, or starts a freeze if the bar is full and `mayStart`.
+  // After a gain of energy: spends a played turn, or starts a freeze if the bar is full and `mayStart`, or
+  // the rules owe one.
   void CheckFreeze(bool mayStart);
   // The board loses its full lines at once; the screen follows.
   void ResultFreezeScore(bool endsFreeze);

@@ -57,7 +57,7 @@ Task<> MoveSequence::Play(Drop drop) {
   _inProgress.erase(entry);
   parts.freeze.CheckFreeze(!drop.inFreeze);
   if (Screen().TakesOverAfterMove()) co_return;
-  if (copy) parts.slots.ShowDealtAround();
+  if (copy) parts.slots.FillAround(group.index);
   parts.slots.CheckCreateNewBlock();
   parts.slots.CheckBlockVisible();
   co_await parts.gameOver.CheckDie(!drop.lines.empty());
@@ -80,7 +80,9 @@ void MoveSequence::Settle() {
   Parts().freeze.DoFreezeStep();
   // The freeze that an unfinished drop, or a card's energy on its way, would have started at its end.
   if (Logic().FreezeOwed()) Logic().StartFreeze();
-  _inProgress.clear();
+  for (const Drop& drop : std::exchange(_inProgress, {})) {
+    if (!drop.copyProps.empty()) Logic().FillAroundReturned(drop.group.index);
+  }
 }
 
 Task<> MoveSequence::FinishInterrupted() {

@@ -43,6 +43,7 @@ void TreeGameManager::CreateEnergy(int energyCnt) {
 void TreeGameManager::OpenCard(const CardRule& rule) {
   if (rule.IsInstant() && !Cards().UseCardLimit(rule.cardId)) return;
   if (rule.cardType == CardType::GetEnergy) OweEnergy(rule.param);
+  TakeOwedFreezeTurns();
   EventManager::Instance().DispatchEvent(Events::Choose_Card, rule.cardId);
 }
 
