@@ -5,6 +5,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <map>
@@ -125,11 +126,15 @@ Font::Font(FT_LibraryRec_* library, const Description& description)
   _bytes = Assets::ReadBytes(path);
   _face = OpenFace();
   if (!_face) throw AssetError(path + " is not a font");
+  // HarfBuzz reads the face's tables and builds its plans for shaping once, and keeps them with the font.
+  _shaper = hb_ft_font_create_referenced(_face);
+  hb_ft_font_set_load_flags(_shaper, FT_LOAD_NO_HINTING);
 }
 
 Font::~Font() {
   const std::lock_guard lock(LibraryMutex());
   for (FT_Face face : _rasterFaces) FT_Done_Face(face);
+  hb_font_destroy(_shaper);
   FT_Done_Face(_face);
 }
 

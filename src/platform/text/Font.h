@@ -10,6 +10,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_font_t;
 
 namespace tavinore {
 
@@ -52,8 +53,8 @@ class Font {
 
   bool Has(char32_t character) const;
   float LineHeight() const { return _description.lineHeight; }
-  // For shaping, on the main thread.
-  FT_FaceRec_* Face() const { return _face; }
+  // For shaping, on the main thread: HarfBuzz's font on the main face, made once for the run.
+  hb_font_t* Shaper() const { return _shaper; }
   // On any thread.
   Raster Rasterise(std::uint32_t glyph, const RasterStyle& style) const;
 
@@ -66,6 +67,7 @@ class Font {
   std::string _bytes;
   FT_LibraryRec_* _library;
   FT_FaceRec_* _face = nullptr;
+  hb_font_t* _shaper = nullptr;
   // A face serves one thread at a time; those that rasterise take one of these, made as they are needed.
   mutable std::mutex _spareMutex;
   mutable std::vector<FT_FaceRec_*> _spareFaces;

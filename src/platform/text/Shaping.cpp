@@ -1,19 +1,18 @@
 #include "platform/text/Shaping.h"
 
-#include <raqm.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <numeric>
 #include <optional>
-#include <span>
-#include <stdexcept>
 #include <unordered_map>
 
 #include "platform/core/Global.h"
 #include "platform/core/Utf8.h"
 #include "platform/text/Font.h"
+#include "platform/text/Runs.h"
 #include "platform/text/Script.h"
 
 namespace tavinore {
@@ -44,23 +43,32 @@ std::vector<ShapedGlyph> ShapeGlyphs(std::u32string_view characters) {
   const std::vector<const Font*> fonts = ChooseFonts(characters);
   const std::vector<std::uint32_t> codes(characters.begin(), characters.end());
 
-  const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
-  raqm_set_text(shaper.get(), codes.data(), codes.size());
-  raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-  for (std::size_t i = 0; i < fonts.size(); ++i) {
-    raqm_set_freetype_face_range(shaper.get(), fonts[i]->Face(), i, 1);
-  }
-  if (!raqm_layout(shaper.get())) throw std::runtime_error("cannot shape " + Utf8::Encode(characters));
-
-  std::size_t count = 0;
-  const raqm_glyph_t* first = raqm_get_glyphs(shaper.get(), &count);
+  const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                          hb_buffer_destroy);
   std::vector<ShapedGlyph> glyphs;
-  for (const raqm_glyph_t& glyph : std::span(first, count)) {
-    glyphs.push_back({fonts[glyph.cluster],
-                      glyph.index,
-                      glyph.cluster,
-                      ToEms(glyph.x_advance),
-                      {ToEms(glyph.x_offset), ToEms(glyph.y_offset)}});
+  for (const TextRun& run : SplitIntoRuns(characters, fonts)) {
+    hb_buffer_clear_contents(buffer.get());
+    // The rest of the paragraph is the run's context, so that letters join across a change of font.
+    hb_buffer_add_utf32(buffer.get(), codes.data(), static_cast<int>(codes.size()),
+                        static_cast<unsigned>(run.begin), static_cast<int>(run.end - run.begin));
+    hb_buffer_set_script(buffer.get(), run.script);
+    hb_buffer_set_language(buffer.get(), hb_language_get_default());
+    hb_buffer_set_direction(buffer.get(), run.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_flags(buffer.get(),
+                        static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_BOT | HB_BUFFER_FLAG_EOT));
+    hb_shape(run.font->Shaper(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    for (unsigned i = 0; i < count; ++i) {
+      const hb_glyph_position_t& position = positions[i];
+      glyphs.push_back({fonts[infos[i].cluster],
+                        infos[i].codepoint,
+                        infos[i].cluster,
+                        ToEms(position.x_advance),
+                        {ToEms(position.x_offset), ToEms(position.y_offset)}});
+    }
   }
   return glyphs;
 }
@@ -139,8 +147,8 @@ class RecentShapes {
   std::unordered_map<std::u32string, std::vector<ShapedGlyph>> _shapes;
 };
 
-// The main font's ligatures blur together under an outline, and take the dot off a Turkish i. Turning the
-// feature off would be plainer, but raqm 0.7 leaks its list of features at every use.
+// The main font's ligatures blur together under an outline, and take the dot off a Turkish i. A non-joiner
+// between the two letters parts them.
 void PartLigatures(std::u32string& characters) {
   constexpr char32_t kNonJoiner = 0x200C;
   constexpr std::u32string_view kSeconds = U"bfhijklt";
