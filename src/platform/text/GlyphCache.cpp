@@ -65,7 +65,12 @@ const Picture& Get(const Font& font, std::uint32_t glyph, const Font::RasterStyl
   const Key key{&font, glyph, style};
   if (const auto found = state.pictures.find(key); found != state.pictures.end()) return found->second;
 
-  std::optional<Font::Raster> made = state.rasters.Take(key);
+  std::optional<Font::Raster> made;
+  try {
+    made = state.rasters.Take(key);
+  } catch (...) {
+    // Made again here, which reports what fails.
+  }
   Font::Raster raster = made ? std::move(*made) : font.Rasterise(glyph, style);
   Picture& picture = state.pictures[key];
   picture.corner = raster.corner;
