@@ -186,8 +186,9 @@ TEST_F(DecodeAheadTest, CarriesOnWithTheWorkersThatItHasAndHoldsNoRoomWithoutOne
     ahead.Request(large, store, std::size_t{7} << 20);
   }
   const Sprite& later = Make("later");
+  const int reads = store.reads;
   ahead.Request(later, store, std::size_t{2} << 20);
-  AwaitReads(store.reads + 1);
+  AwaitReads(reads + 1);
   EXPECT_TRUE(ahead.Take(later)) << "the room of a sprite that no worker would decode was held";
 
   // A worker that is held up, and none more to be had.
