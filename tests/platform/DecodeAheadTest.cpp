@@ -158,21 +158,23 @@ TEST_F(DecodeAheadTest, LosesNoPictureWhenTheSystemRefusesAWorker) {
     PassFrames(fresh, 5);
     fresh.Request(next, store, std::size_t{2} << 20);  // It waits for the room of the other.
     const ThreadLimit::Refusal refusal;
-    switch (call) {
-      case Call::Request:
-        PassFrames(fresh, 1);
-        fresh.Request(small, store, 16);  // The latest goes first.
-        EXPECT_TRUE(fresh.Take(small));
-        break;
-      case Call::EndFrame:
-        PassFrames(fresh, 6);
-        EXPECT_TRUE(fresh.Take(next));
-        break;
-      case Call::Take:
-        EXPECT_TRUE(fresh.Take(held));
-        EXPECT_TRUE(fresh.Take(next));
-        break;
-    }
+    EXPECT_NO_THROW({
+      switch (call) {
+        case Call::Request:
+          PassFrames(fresh, 1);
+          fresh.Request(small, store, 16);  // The latest goes first.
+          EXPECT_TRUE(fresh.Take(small));
+          break;
+        case Call::EndFrame:
+          PassFrames(fresh, 6);
+          EXPECT_TRUE(fresh.Take(next));
+          break;
+        case Call::Take:
+          EXPECT_TRUE(fresh.Take(held));
+          EXPECT_TRUE(fresh.Take(next));
+          break;
+      }
+    });
   }
 }
 
