@@ -150,16 +150,18 @@ TEST_F(DecodeAheadTest, LosesNoPictureWhenTheSystemRefusesAWorker) {
   const Sprite& held = Make("held");
   const Sprite& next = Make("next");
   const Sprite& small = Make("small");
-  for (const Call call : {Call::Request, Call::EndFrame, Call::Take}) {
-    SCOPED_TRACE(static_cast<int>(call));
+  for (const Call made : {Call::Request, Call::EndFrame, Call::Take}) {
+    SCOPED_TRACE(static_cast<int>(made));
     DecodeAhead fresh;
+    const int reads = store.reads;
     fresh.Request(held, store, std::size_t{7} << 20);
+    AwaitReads(reads + 1);
     ASSERT_TRUE(fresh.Take(held, true));
     PassFrames(fresh, 5);
     fresh.Request(next, store, std::size_t{2} << 20);  // It waits for the room of the other.
     const ThreadLimit::Refusal refusal;
-    EXPECT_NO_THROW({
-      switch (call) {
+    const auto call = [&] {
+      switch (made) {
         case Call::Request:
           PassFrames(fresh, 1);
           fresh.Request(small, store, 16);  // The latest goes first.
@@ -174,7 +176,8 @@ TEST_F(DecodeAheadTest, LosesNoPictureWhenTheSystemRefusesAWorker) {
           EXPECT_TRUE(fresh.Take(next));
           break;
       }
-    });
+    };
+    EXPECT_NO_THROW(call());
   }
 }
 
