@@ -9,6 +9,7 @@
 #include "platform/crypto/Crypto.h"
 #include "support/LoopbackServer.h"
 #include "support/TemporaryDirectory.h"
+#include "support/threads/ThreadLimit.h"
 
 namespace tavinore {
 namespace {
@@ -106,6 +107,14 @@ TEST_F(FileAndHttpTest, AnImageIsDownloadedOnceAndAFailureIsTriedAgain) {
   EXPECT_EQ(Await(downloads.LoadTexture(server.Url("/text"))), nullptr);
   EXPECT_EQ(Await(downloads.LoadTexture(server.Url("/text"))), nullptr);
   EXPECT_EQ(server.requests, 3);
+}
+
+TEST_F(FileAndHttpTest, TheWorkIsDoneAtOnceWhenTheSystemRefusesAThreadForIt) {
+  const LoopbackServer server({{"/text", LoopbackServer::Reply("200 OK", "hello")}});
+  const ThreadLimit::Refusal refusal;
+  EXPECT_EQ(Await(HttpUtils::ReqText(server.Url("/text"))), "hello");
+  Await(FileUtils::WriteFileAsync(files.Path() / "written", "é"));
+  EXPECT_EQ(Await(FileUtils::ReadFileAsync(files.Path() / "written")), "é");
 }
 
 TEST_F(FileAndHttpTest, CancellingOrShuttingDownDropsARequestButFinishesAWrite) {

@@ -9,6 +9,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Global.h"
+#include "support/threads/ThreadLimit.h"
 
 namespace tavinore {
 namespace {
@@ -121,6 +122,17 @@ TEST_F(AudioTest, ALongClipIsStreamedWithoutAGapAtItsLoopAndEndsWhenNotLooped) {
   EXPECT_NEAR(Frequency(50ms), 880, 40);
   Audio::RenderMix(200ms);
   EXPECT_FALSE(source.IsPlaying());
+}
+
+// Opening, decoding and streaming are then done on the thread that plays.
+TEST_F(AudioTest, SoundsAreHeardWhenTheSystemRefusesThreads) {
+  const ThreadLimit::Refusal refusal;
+  Audio::Open(Audio::Output::Loopback);
+  source.Play(Tone());
+  EXPECT_NEAR(Frequency(500ms), 880, 4);
+  source.Play(LongTone());
+  Audio::RenderMix(1s);
+  EXPECT_NEAR(Frequency(1s), 880, 4);
 }
 
 TEST_F(AudioTest, WithoutOutputASourcePlaysForItsLengthInGameTime) {

@@ -9,6 +9,7 @@
 #include "platform/core/Global.h"
 #include "platform/core/Log.h"
 #include "support/TemporaryDirectory.h"
+#include "support/threads/ThreadLimit.h"
 
 namespace tavinore {
 namespace {
@@ -53,6 +54,21 @@ TEST(DeviceTest, TheOpenerGetsTheAddressWholeAndLeavesNoZombie) {
   const pid_t child = std::stoi(calls);
   EXPECT_EQ(calls, std::to_string(child) + " 1 https://example.org/a b;$(false)\n");
   EXPECT_TRUE(Eventually([child] { return kill(child, 0) != 0; }));
+}
+
+TEST(DeviceTest, TheOpenerGetsTheAddressWhenTheSystemRefusesAThreadToWaitForIt) {
+  const TemporaryDirectory bin;
+  const auto opener = bin.Write("xdg-open", "#!/bin/sh\necho \"$1\" >> \"$0.calls\"\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH");
+  setenv("PATH", bin.Path().c_str(), 1);
+  {
+    const ThreadLimit::Refusal refusal;
+    Device::OpenUrl("https://example.org/");
+  }
+  setenv("PATH", path.c_str(), 1);
+  DestroyGlobals();
+  EXPECT_TRUE(Eventually([&] { return bin.Read("xdg-open.calls") == "https://example.org/\n"; }));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "framework/audio/AudioManager.h"
 #include "platform/host/Host.h"
 #include "platform/host/SystemScreen.h"
+#include "platform/host/Window.h"
 #include "playtest/Protocol.h"
 #include "support/GameTest.h"
+#include "support/threads/ThreadLimit.h"
 
 namespace tavinore {
 namespace {
@@ -93,6 +95,17 @@ TEST_F(HostTest, AScriptCanShowAScreenWhileAnAdIsUp) {
   game->Show("Ad");
   game->Show("UIExit");
   EXPECT_FALSE(game->IsShown("Ad"));
+}
+
+// The game starts up while the renderer connects; without a thread, one after the other.
+TEST_F(HostTest, AWindowOpensWhenTheSystemRefusesAThreadForWhatGoesOnMeanwhile) {
+  Vec2 told;
+  {
+    const ThreadLimit::Refusal refusal;
+    const Window window({.size = Vec2{300, 400}, .offscreen = true},
+                        [&told](Vec2 pixelSize) { told = pixelSize; });
+  }
+  EXPECT_EQ(told, (Vec2{300, 400}));
 }
 
 TEST_F(HostTest, TheExecutableRefusesABadStartWithOneMessage) {

@@ -1,4 +1,5 @@
 #include "assetbuild/PackageWriter.h"
+#include "support/threads/ThreadLimit.h"
 #include "tools/AssetFixture.h"
 
 namespace tavinore::assetbuild {
@@ -59,6 +60,19 @@ TEST_F(PackageTest, AStreamUnscramblesOnlyWhatItDelivers) {
   stream.Seek(1);
   EXPECT_EQ(stream.Read(WritableBytes(piece)), 3);
   EXPECT_EQ(piece, "bcd");
+}
+
+// The assets are then checked in the thread that opens the package.
+TEST_F(PackageTest, ChecksEveryAssetWhenTheSystemRefusesThreads) {
+  const BuiltAssets assets = WriteBundles(6);
+  const ThreadLimit::Refusal refusal;
+  const auto package = OpenPackage();
+  for (const auto& [path, asset] : assets) EXPECT_EQ(package->Read(FullPath(path)), asset.bytes) << path;
+  const fs::path file = folder / "package/F5.bundle";
+  std::string bytes = ReadFile(file);
+  bytes.back() ^= 1;
+  WriteFile(file, bytes);
+  EXPECT_THAT([&] { OpenPackage(); }, ThrowsMessage<PackageError>(HasSubstr(file.string())));
 }
 
 TEST_F(PackageTest, NamesADamagedBundle) {

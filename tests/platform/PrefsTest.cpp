@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/DirectoryLock.h"
 #include "support/TemporaryDirectory.h"
+#include "support/threads/ThreadLimit.h"
 
 namespace tavinore {
 namespace {
@@ -146,6 +147,35 @@ TEST_F(PrefsTest, AFullDiskIsLoggedOnceAndTheChangesGoWithTheNextGoodFlush) {
   EXPECT_THAT(log, testing::ElementsAre(HasSubstr("could not be saved")));
   Restart();
   EXPECT_EQ(Prefs::GetInt("gold"), 3);
+  EXPECT_TRUE(Prefs::GetString("record") == RecordOf(0));
+}
+
+// Without a writer thread, each flush is written in the frame that asks for it, and one that fails goes with
+// the next.
+TEST_F(PrefsTest, NoFlushIsLostWhileTheSystemRefusesTheWriterAThread) {
+  const ThreadLimit::Refusal refusal;
+  Restart();
+  for (int frame = 1; frame <= 3; ++frame) {
+    Prefs::SetInt("granted", frame);
+    Prefs::Save();
+    Prefs::SetInt("claimed", frame);
+    Prefs::EndFrame();
+  }
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{.rlim_cur = 0, .rlim_max = roomy.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Prefs::SetString("record", RecordOf(0));
+  const bool written = Prefs::FlushAndWait();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(written);
+  EXPECT_TRUE(Prefs::FlushAndWait());
+
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("granted"), 3);
+  EXPECT_EQ(Prefs::GetInt("claimed"), 3);
   EXPECT_TRUE(Prefs::GetString("record") == RecordOf(0));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/InputField.h"
 #include "support/GameTest.h"
+#include "support/threads/ThreadLimit.h"
 
 namespace tavinore {
 namespace {
@@ -141,6 +142,42 @@ GlyphRecorder DrawFrame(const Ref<Text>& text, float scale) {
   const float pixels = canvasScale * scale;
   text->Draw(painter, {.toScreen = {{pixels, 0}, {0, -pixels}, {100, 500}}, .rect = {{0, 0}, {400, 60}}});
   return painter;
+}
+
+TEST_F(TextTest, GlyphsThatNoWorkerMakesAreMadeWhereTheyAreDrawn) {
+  for (const char* shown : {"Refused", "Threads!"}) {  // The second has more glyphs that are new.
+    const Ref<Text> text = Add(shown);
+    GlyphRecorder refused;
+    {
+      const ThreadLimit::Refusal refusal;
+      refused = DrawFrame(text, 1);
+    }
+    EXPECT_EQ(refused.sprites.size(), text->LaidOut().glyphs.size()) << shown;
+    EXPECT_EQ(DrawFrame(text, 1).sprites, refused.sprites) << shown;
+  }
+}
+
+TEST_F(TextTest, TheGlyphsOfATextWhoseDrawingFailedAreNotKept) {
+  struct Failing : Painter {
+    void DrawQuad(const Sprite*, const std::array<Vertex, 4>&, Material, Blend) override {
+      throw std::runtime_error("nowhere to draw");
+    }
+    void SetClip(const std::optional<Rect>&) override {}
+  };
+  Failing painter;
+  const Ref<Text> text = Add("Unfinished");
+  EXPECT_THROW(text->Draw(painter, {.toScreen = {{1, 0}, {0, -1}, {100, 500}}, .rect = {{0, 0}, {400, 60}}}),
+               std::runtime_error);
+  EXPECT_EQ(GlyphCache::Unclaimed(), 0);
+}
+
+// A system that cannot tell how many cores it has gets the same workers for glyphs as for sprites (see
+// DecodeAheadTest).
+TEST_F(TextTest, GlyphsTakeOneWorkerWhenTheSystemDoesNotSayHowManyCoresItHas) {
+  const ThreadLimit::ReportedCores unknown(0);
+  const int threads = ThreadLimit::Started();
+  DrawFrame(Add("Glyphs of many kinds, 0123456789"), 1);
+  EXPECT_EQ(ThreadLimit::Started() - threads, 1);
 }
 
 TEST_F(TextTest, ATextThatAnAnimationBringsInTakesTheGlyphsOfItsMotionFromItsFirstFrame) {

@@ -28,9 +28,11 @@ class GameTest : public testing::Test {
     SetTimeZone(_outerTimeZone);
   }
 
-  void SetUp() override {
+  void SetUp() override { Start(); }
+  // On the data directory of the options, as the fixture does.
+  void Start() {
     if (!newPlayer) {
-      Prefs::Open(data.Path());
+      Prefs::Open(options.dataDirectory);
       Prefs::SetString("Guide_Key", R"({"guideState":7,"freezeGuide":true})");
       DestroyGlobals();
     }

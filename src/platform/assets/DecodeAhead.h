@@ -1,17 +1,14 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/assets/Sprite.h"
+#include "platform/task/WorkQueue.h"
 
 namespace tavinore {
 
@@ -30,18 +27,20 @@ Bitmap ReadBitmap(const AssetStore& store, const std::string& path);
 // by dropping those that have waited for several frames, since the views that they were made for may never
 // be shown. Nor is a picture kept for more than a few minutes. Sprites for which no room is made within a few
 // frames are decoded when they are drawn, as they would have been, and so is whatever fails here, which that
-// decoding reports.
+// decoding reports. Nor is room held while there is no worker to decode.
+//
+// For the thread that loads and draws sprites.
 class DecodeAhead {
  public:
   DecodeAhead() = default;
   DecodeAhead(const DecodeAhead&) = delete;
   DecodeAhead& operator=(const DecodeAhead&) = delete;
-  ~DecodeAhead();
 
   // The sprite and the store must outlive the decoding, or Forget must come first.
   void Request(const Sprite& sprite, const AssetStore& store, std::size_t bytes);
-  // Waits for a decoding that has begun. Nothing when none was asked for, none has begun, or it failed. With
-  // `keep`, a copy, and the picture waits on as if it had just been made.
+  // Waits for a decoding that a worker has begun, or decodes here one that waits for a worker. Nothing when
+  // none was asked for, none has room yet, or it failed. With `keep`, a copy, and the picture waits on as if
+  // it had just been made.
   std::optional<Bitmap> Take(const Sprite& sprite, bool keep = false);
   // Once a frame: drops the pictures that have waited minutes, gives up the sprites that have waited too long
   // for room, and makes room for the others.
@@ -50,8 +49,8 @@ class DecodeAhead {
   void Forget();
 
  private:
-  // A sprite is first asked for, then has room and waits for a worker, then is decoded.
-  enum class Stage { Asked, Waiting, Decoding, Done, Failed };
+  // A sprite is first asked for, then has room and is queued, and its picture may then be kept.
+  enum class Stage { Asked, Queued, Kept };
   struct Entry {
     const AssetStore* store = nullptr;
     std::string path;
@@ -59,29 +58,21 @@ class DecodeAhead {
     std::size_t bytes = 0;
     Stage stage = Stage::Asked;
     std::int64_t startedInFrame = 0;
-    Bitmap bitmap;
-
-    bool IsMade() const { return stage == Stage::Done || stage == Stage::Failed; }
+    Bitmap kept;
   };
+  using Entries = std::map<const Sprite*, Entry>;
 
-  static std::size_t MostWorkers();
-  void Work(const std::stop_token& stop);
+  bool IsMade(const Entries::value_type& spriteAndEntry) const;
   // Gives up the sprites that have been asked for too long ago, and gives room to the others, as long as it
   // can be made.
-  void StartLocked(std::int64_t frame);
-  bool MakeRoomLocked(std::size_t bytes, std::int64_t frame);
-  void Erase(std::map<const Sprite*, Entry>::iterator entry);
+  void Start(std::int64_t frame);
+  bool MakeRoom(std::size_t bytes, std::int64_t frame);
+  void Erase(Entries::iterator entry);
 
-  std::mutex _mutex;
-  std::condition_variable_any _changed;
-  std::map<const Sprite*, Entry> _entries;
-  std::deque<const Sprite*> _asked;    // In the order in which they are to have room.
-  std::deque<const Sprite*> _waiting;  // For a worker.
-  int _decoding = 0;
-  std::size_t _heldBytes = 0;  // By the sprites that have room.
-  // Asking the system for its cores reads a file, which is not for every sprite that is loaded.
-  const std::size_t _mostWorkers = MostWorkers();
-  std::vector<std::jthread> _workers;  // Last, so that they stop before the rest goes.
+  Entries _entries;
+  std::deque<const Sprite*> _asked;             // In the order in which they are to have room.
+  std::size_t _heldBytes = 0;                   // By the sprites that have room.
+  WorkQueue<const Sprite*, Bitmap> _decodings;  // Last, so that it stops before the rest goes.
 };
 
 }  // namespace tavinore

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/FileStream.h"
+#include "platform/task/Async.h"
 
 namespace tavinore {
 namespace {
@@ -47,7 +48,7 @@ void Package::CheckEveryAsset() const {
     }
   };
   std::vector<std::future<void>> shares;
-  for (std::size_t i = 0; i < threads; ++i) shares.push_back(std::async(std::launch::async, checkShare, i));
+  for (std::size_t i = 0; i < threads; ++i) shares.push_back(Async([&checkShare, i] { checkShare(i); }));
   for (std::future<void>& share : shares) share.get();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/task/Async.h"
 
 namespace tavinore {
 namespace {
@@ -17,11 +18,6 @@ using Channel = SoundDevice::Channel;
 // Held whole, this much of the music would take 3.5 MB.
 constexpr Seconds kLongestHeldWhole = 20s;
 
-template <class T>
-bool IsReady(const std::shared_future<T>& future) {
-  return future.wait_for(0s) == std::future_status::ready;
-}
-
 }  // namespace
 
 Mixer::~Mixer() {
@@ -31,7 +27,7 @@ Mixer::~Mixer() {
 void Mixer::Open(Audio::Output output) {
   if (output == Audio::Output::Silent || _opened.valid()) return;
   if (output == Audio::Output::Device) SoundDevice::QuietLibraries();
-  _opened = std::async(std::launch::async, [output] {
+  _opened = Async([output] {
     return output == Audio::Output::Device ? SoundDevice::OpenDefault()
                                            : SoundDevice::OpenLoopback(Audio::kSampleRate);
   });
@@ -66,7 +62,7 @@ const AudioClip& Mixer::AddClip(std::string_view path, std::string file) {
     if (clip.length > kLongestHeldWhole) {
       clip.file = std::make_shared<const std::string>(std::move(file));
     } else {
-      clip.buffer = std::async(std::launch::async, [opened = _opened, file = std::move(file)]() mutable {
+      clip.buffer = Async([opened = _opened, file = std::move(file)]() mutable {
         const std::string bytes = std::move(file);  // The future would keep a capture for the whole run.
         const auto& device = opened.get();
         const auto pcm = device ? SoundDecoder::Decode(bytes) : std::nullopt;
@@ -131,6 +127,7 @@ bool Mixer::Advance(Voice& voice, Seconds elapsed) {
 void Mixer::Update(Seconds elapsed) {
   AdoptOpenedDevice();
   if (_suspended) return;
+  if (_device) _device->Update();
   for (std::size_t i = 0; i < _voices.size();) {
     if (Advance(*_voices[i], elapsed)) {
       ++i;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -97,9 +98,18 @@ class OpenAlDevice final : public SoundDevice {
     }
     alSourcePlay(source);
     _streams.emplace(source, std::move(streamed));
-    if (!_loopback && !_feeder.joinable())
-      _feeder = std::jthread([this](std::stop_token stop) { Feed(stop); });
+    if (!_loopback && !_feeder.joinable() && !_fedByFrames) {
+      try {
+        _feeder = std::jthread([this](std::stop_token stop) { Feed(stop); });
+      } catch (const std::system_error&) {
+        _fedByFrames = true;
+      }
+    }
     return Channel{source};
+  }
+
+  void Update() override {
+    if (_fedByFrames) FeedAll();
   }
 
   void SetVolume(Channel channel, float volume) override { alSourcef(Source(channel), AL_GAIN, volume); }
@@ -218,6 +228,7 @@ class OpenAlDevice final : public SoundDevice {
   std::map<ALuint, std::unique_ptr<Streamed>> _streams;
   std::vector<std::int16_t> _scratch;  // Under the streams' lock.
   std::jthread _feeder;
+  bool _fedByFrames = false;  // When the system refused the feeder its thread.
 };
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}

@@ -37,6 +37,9 @@ class SoundDevice {
   virtual void Release(Channel channel) = 0;
 
   virtual void SetSuspended(bool suspended) = 0;
+  // Once a frame, on the thread that plays: feeds the streams, should the system have refused a thread for
+  // that.
+  virtual void Update() = 0;
   // Leaves the samples alone unless this is a running loopback device.
   virtual void Render(std::span<float> mono) = 0;
 };

@@ -99,11 +99,15 @@ void Open(std::string address) {
                                                   std::generic_category().message(error)));
     return;
   }
-  // The opener may last as long as the browser does, so nothing of the game waits for this thread.
-  std::thread([child] {
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  // The opener may last as long as the browser does, so nothing of the game waits for this thread. Without
+  // one, the opener is only left unreaped until the game ends.
+  try {
+    std::thread([child] {
+      while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+  }
 }
 
 }  // namespace tavinore::Desktop

@@ -13,6 +13,7 @@
 #include "platform/host/WindowInput.h"
 #include "platform/render/Pixels.h"
 #include "platform/scene/Scene.h"
+#include "platform/task/Async.h"
 
 namespace tavinore {
 namespace {
@@ -59,7 +60,7 @@ Renderer ConnectWhile(SDL_Window* window, const Window::Settings& settings,
   const Vec2 pixelSize{static_cast<float>(width), static_cast<float>(height)};
   // Should the renderer fail, the future still waits for `meanwhile` before the stack that it uses unwinds.
   std::future<void> other;
-  if (meanwhile) other = std::async(std::launch::async, meanwhile, pixelSize);
+  if (meanwhile) other = Async([&meanwhile, pixelSize] { meanwhile(pixelSize); });
   Renderer renderer(window, settings.offscreen, settings.offscreen && settings.handsOverFrames);
   if (other.valid()) other.get();
   return renderer;

@@ -1,12 +1,14 @@
 #include "platform/prefs/PrefsWriter.h"
 
+#include <system_error>
 #include <utility>
 
 namespace tavinore::Prefs {
 
-Writer::Writer(Database database) : _database(std::move(database)), _thread([this] { Run(); }) {}
+Writer::Writer(Database database) : _database(std::move(database)) {}
 
 Writer::~Writer() {
+  if (!_thread.joinable()) return;
   {
     const std::lock_guard lock(_mutex);
     _stopping = true;
@@ -24,6 +26,15 @@ void Writer::Submit(Changes changes) {
     }
     if (_pending.empty() && !_writing) return;
     _requested = true;
+  }
+  if (!_thread.joinable()) {
+    try {
+      _thread = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      std::unique_lock lock(_mutex);
+      WritePending(lock);
+      return;
+    }
   }
   _changed.notify_all();
 }
@@ -44,21 +55,25 @@ void Writer::Run() {
   while (true) {
     _changed.wait(lock, [this] { return _requested || _stopping; });
     if (!_requested) return;
-    Changes batch = std::exchange(_pending, {});
-    _requested = false;
-    _writing = true;
-
-    lock.unlock();
-    const auto failure = TryCommit(batch);
-    lock.lock();
-
-    // Merging leaves alone the keys that have changed again meanwhile.
-    if (failure) _pending.merge(batch);
-    if (failure && !_failing) _unreportedFailure = failure;
-    _failing = failure.has_value();
-    _writing = false;
+    WritePending(lock);
     _changed.notify_all();
   }
+}
+
+void Writer::WritePending(std::unique_lock<std::mutex>& lock) {
+  Changes batch = std::exchange(_pending, {});
+  _requested = false;
+  _writing = true;
+
+  lock.unlock();
+  const auto failure = TryCommit(batch);
+  lock.lock();
+
+  // Merging leaves alone the keys that have changed again meanwhile.
+  if (failure) _pending.merge(batch);
+  if (failure && !_failing) _unreportedFailure = failure;
+  _failing = failure.has_value();
+  _writing = false;
 }
 
 std::optional<std::string> Writer::TryCommit(const Changes& changes) {

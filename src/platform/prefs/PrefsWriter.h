@@ -11,7 +11,9 @@
 namespace tavinore::Prefs {
 
 // The thread that waits for the disk in place of the main loop. Flushes that arrive while it is busy, and
-// those it could not write, join the next transaction, so the file always holds the state of some flush.
+// those it could not write, join the next transaction, so the file always holds the state of some flush. It
+// starts with the first flush; while the system refuses it a thread, each flush is written as it is
+// submitted.
 class Writer {
  public:
   explicit Writer(Database database);
@@ -27,6 +29,8 @@ class Writer {
 
  private:
   void Run();
+  // Writes what is pending; the lock is let go meanwhile.
+  void WritePending(std::unique_lock<std::mutex>& lock);
   std::optional<std::string> TryCommit(const Changes& changes);
 
   Database _database;

@@ -29,7 +29,8 @@ class BackgroundJob {
 
 // Runs `work(stop)` on a thread of its own, and resumes on the main loop with its result or its exception.
 // The work must own what it uses and touch no Global: it runs on after a cancelled task, with a stop
-// requested. Shutdown requests a stop too, and then waits for it.
+// requested. Shutdown requests a stop too, and then waits for it. When the system refuses a thread, the work
+// is done at once, in the caller's.
 template <class Work, class Result = std::invoke_result_t<Work, std::stop_token>>
 Task<Result> InBackground(Work work) {
   auto task = std::make_shared<std::packaged_task<Result(std::stop_token)>>(std::move(work));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/assets/Sprite.h"
@@ -19,5 +20,9 @@ float NearestSize(float pixels);
 // The picture if it has been made; if not, a worker thread may begin to make it, and Get finishes it.
 const Picture* Ask(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style);
 const Picture& Get(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style);
+// For a glyph that was asked for and will not be got after all.
+void Forget(const Font& font, std::uint32_t glyph, const Font::RasterStyle& style);
+// The glyphs asked for and not yet got.
+std::size_t Unclaimed();
 
 }  // namespace tavinore::GlyphCache

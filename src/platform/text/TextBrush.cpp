@@ -46,8 +46,19 @@ void TextBrush::Paint(std::span<const Coat> coats) const {
       one.picture = GlyphCache::Ask(*glyph.font, glyph.id, one.style);
     }
   }
-  for (const Placed& one : placed) {
-    PaintGlyph(one, one.picture ? *one.picture : GlyphCache::Get(*one.glyph->font, one.glyph->id, one.style));
+  std::size_t painted = 0;
+  try {
+    for (; painted < placed.size(); ++painted) {
+      const Placed& one = placed[painted];
+      PaintGlyph(one,
+                 one.picture ? *one.picture : GlyphCache::Get(*one.glyph->font, one.glyph->id, one.style));
+    }
+  } catch (...) {
+    // What was asked for the rest would otherwise be kept, for a drawing that is not coming.
+    for (const Placed& one : std::span(placed).subspan(painted)) {
+      if (!one.picture) GlyphCache::Forget(*one.glyph->font, one.glyph->id, one.style);
+    }
+    throw;
   }
 }
 
