@@ -16,7 +16,9 @@
 namespace tavinore {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using enum BlockGameItemType;
 
 constexpr std::string_view kCards = "UIGameMagicTime";
@@ -203,6 +205,26 @@ TEST_F(TreeGameTest, ALongWinterChosenBetweenTheDropThatFillsTheBarAndItsFreezeL
   ASSERT_TRUE(game->Game().data.inFreeze);
   EXPECT_EQ(game->Game().data.remainFreezeCnt, staged.maxRemainFreezeCnt + winter.param);
   EXPECT_EQ(TreeCardManager::Instance().GetLimitCnt(CardId::kFreezeTurns), 0);
+}
+
+TEST_F(TreeGameTest, ALongWinterAtItsLimitIsNotDealtWhileAFreezeOwesItsTurns) {
+  SetTrack({{1, Card}});
+  Prefs::SetString(KeyConfig::TreeCard_Key,
+                   Json::ToJson(TreeCardInfo{.addLimitMap = {{CardId::kFreezeTurns, 2}}}));
+  Restart();
+  GameData staged =
+      Staged({"#######e", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#"},
+             {kDot, kDot, kDot});
+  staged.energy = staged.maxEnergy - 1;
+  Enter(staged);
+  const CardRule& winter = *TreeGameConfigManager::Instance().GetCardRuleByCardId(CardId::kFreezeTurns);
+  ASSERT_EQ(winter.addLimit, 2);
+  game->Drop(0, {0, 7});
+  game->Until(kCards);
+  ASSERT_FALSE(BoardScreen::Shown()->Logic().Data().inFreeze) << "The choice comes before the freeze.";
+  EXPECT_EQ(TreeCardManager::Instance().GetLimitCnt(CardId::kFreezeTurns), winter.addLimit);
+  for (int deal = 0; deal < 20; ++deal)
+    EXPECT_THAT(TreeCardManager::Instance().CreateNewCard(), Not(Contains(CardId::kFreezeTurns)));
 }
 
 TEST_F(TreeGameTest, TheGroupsStayLockedUntilEveryChoiceIsMade) {

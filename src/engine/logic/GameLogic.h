@@ -91,6 +91,8 @@ class GameLogic {
   // The bar is full with the energy still on its way, and the end of the drop or of the card that brings it
   // will start a freeze.
   bool FreezeOwed() const { return _freezeOwed; }
+  // The turns that the owed freeze has already taken from a card, to start with.
+  int OwedFreezeTurns() const { return _owedFreezeTurns; }
   // True when the mode made this freeze longer than usual.
   bool StartFreeze();
   // A drop in the freeze has been placed, and its turn is still to be spent.

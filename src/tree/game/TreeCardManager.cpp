@@ -59,7 +59,7 @@ const std::vector<int>& TreeCardManager::CreateNewCard() {
 void TreeCardManager::SelectedCardId(int cardid) {
   const CardRule* rule = RuleOf(cardid);
   Require(rule != nullptr, "an unknown card was chosen");
-  if (Stacks(cardid) < rule->addLimit) ++Stacks(cardid);
+  if (GetLimitCnt(cardid) < rule->addLimit) ++Stacks(cardid);
   UseUpChoice();
   TreeGameManager::Instance().OpenCard(*rule);
 }
@@ -86,6 +86,13 @@ bool TreeCardManager::UseCardLimit(int cardid) {
   --Stacks(cardid);
   SaveData();
   return true;
+}
+
+int TreeCardManager::GetLimitCnt(int cardid) {
+  const bool takenByAnOwedFreeze = cardid == CardId::kFreezeTurns &&
+                                   TreeGameManager::Instance().FreezeOwed() &&
+                                   TreeGameManager::Instance().OwedFreezeTurns() > 0;
+  return Stacks(cardid) + (takenByAnOwedFreeze ? 1 : 0);
 }
 
 int& TreeCardManager::Stacks(int cardid) {

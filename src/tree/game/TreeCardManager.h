@@ -36,7 +36,8 @@ class TreeCardManager : public BaseInstance<TreeCardManager> {
   // Uses up a choice whose hand is empty, and sends Choose_Card with 0.
   void SkipChoice();
 
-  int GetLimitCnt(int cardid) { return Stacks(cardid); }
+  // The stacks held, with the one that a freeze owed by a move in progress has taken to start with.
+  int GetLimitCnt(int cardid);
   // The card's stacks times its `param`.
   int GetStrength(int cardid);
   // Takes one stack, if there is one.
