@@ -229,10 +229,14 @@ TEST_F(DecodeAheadTest, StopsWithoutTheDecodingsThatWait) {
   // Each worker holds one decoding up.
   const int workers = ThreadLimit::Started() - threads;
   while (store.reads < workers) std::this_thread::yield();
-  const std::jthread opener([this] {
-    std::this_thread::sleep_for(100ms);
+  // The held decodings go on only once the queue is being destroyed, which first drops those that wait.
+  std::atomic<bool> destroying = false;
+  const std::jthread opener([this, &destroying] {
+    while (!destroying) std::this_thread::yield();
+    std::this_thread::sleep_for(300ms);
     store.shut = false;
   });
+  destroying = true;
   doomed.reset();
   EXPECT_EQ(store.reads, workers);
 }

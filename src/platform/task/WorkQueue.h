@@ -53,7 +53,8 @@ class WorkQueue {
     const auto entry = std::make_shared<Entry>(Entry{.job = std::move(job)});
     _jobs.emplace(key, entry);
     _waiting.push_back(entry);
-    _changed.notify_one();
+    // Those that wait in Take share the condition, so one woken alone might not be a worker.
+    _changed.notify_all();
     return true;
   }
 
