@@ -11,12 +11,13 @@ using testing::ThrowsMessage;
 
 class PackageTest : public AssetFixture {
  protected:
-  // Two assets in each bundle, the second longer than the stream's buffer.
-  BuiltAssets WriteBundles(int count) const {
+  // Two assets in each bundle, the second by default longer than the stream's buffer.
+  BuiltAssets WriteBundles(int count, int secondSize = 2500) const {
     BuiltAssets assets;
     for (int i = 0; i < count; ++i) {
       assets[fmt::format("F{}/a", i)].bytes = fmt::format("first of {}", i);
-      for (int n = 0; n < 2500; ++n) assets[fmt::format("F{}/b", i)].bytes += static_cast<char>(n * 7 + i);
+      std::string& second = assets[fmt::format("F{}/b", i)].bytes;
+      for (int n = 0; n < secondSize; ++n) second += static_cast<char>(n * 7 + i);
     }
     WritePackage(assets, folder / "package", "Tavinore");
     return assets;
@@ -98,6 +99,31 @@ TEST_F(PackageTest, NamesADamagedBundle) {
   EXPECT_THAT(open, namesIt);
   EXPECT_THAT(read, namesIt);
   EXPECT_THAT(told, ElementsAre(HasSubstr(file.string())));
+}
+
+// An asset is checked piece by piece as it is read: in the stream's pieces, or in larger ones from the file.
+TEST_F(PackageTest, RefusesDamageInAnyPieceOfALargeAsset) {
+  constexpr int kSize = (128 << 10) + 1000;  // Three pieces from the file, the last one short.
+  const BuiltAssets assets = WriteBundles(48, kSize);
+  std::map<BundleMethod, ManifestBundle> ofEachMethod;
+  for (ManifestBundle& bundle : Manifest::Parse(ReadFile(ManifestFile())).bundles)
+    ofEachMethod.try_emplace(bundle.method, std::move(bundle));
+  ASSERT_EQ(ofEachMethod.size(), 2);
+  const auto package = OpenPackage();
+  for (const auto& [method, bundle] : ofEachMethod) {
+    const std::string path = FullPath(fs::path(bundle.name) / "b");
+    EXPECT_EQ(package->Read(path), assets.at(fs::path(bundle.name) / "b").bytes);
+    const fs::path file = folder / "package" / bundle.FileName();
+    const std::string sound = ReadFile(file);
+    for (const int at : {0, 1023, 1024, (64 << 10) - 1, 64 << 10, 128 << 10, kSize - 1}) {
+      std::string damaged = sound;
+      damaged[damaged.size() - kSize + at] ^= 1;  // The asset ends the bundle.
+      WriteFile(file, damaged);
+      EXPECT_THROW(package->Read(path), PackageError) << bundle.FileName() << " at " << at;
+      EXPECT_THROW(OpenPackage(), PackageError) << bundle.FileName() << " at " << at;
+    }
+    WriteFile(file, sound);
+  }
 }
 
 TEST_F(PackageTest, RejectsEveryDamageToTheManifest) {

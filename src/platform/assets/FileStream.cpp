@@ -2,7 +2,10 @@
 
 namespace tavinore {
 
-FileStream::FileStream(const std::filesystem::path& file) : _file(file, std::ios::binary) {
+FileStream::FileStream(const std::filesystem::path& file)
+    : _buffer(std::make_unique_for_overwrite<char[]>(kBufferSize)) {
+  _file.rdbuf()->pubsetbuf(_buffer.get(), kBufferSize);  // Only before the file is open.
+  _file.open(file, std::ios::binary);
   if (!_file) throw AssetError(file.string() + " cannot be opened.");
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/assets/Assets.h"
 
@@ -18,6 +19,10 @@ class FileStream : public ByteStream {
   static std::string ReadAll(const std::filesystem::path& file);
 
  private:
+  // Larger than the library's own, so that a bundle read a little at a time takes few system calls.
+  static constexpr std::size_t kBufferSize = 64 << 10;
+
+  std::unique_ptr<char[]> _buffer;  // Before the file, which uses it until it is closed.
   std::ifstream _file;
 };
 

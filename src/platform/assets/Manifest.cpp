@@ -1,6 +1,6 @@
 #include "platform/assets/Manifest.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace tavinore {
 namespace {
@@ -66,8 +66,8 @@ Manifest Manifest::Parse(std::string_view bytes) {
   return manifest;
 }
 
-std::uint32_t Checksum(std::string_view bytes) {
-  return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+std::uint32_t Checksum(std::string_view bytes, std::uint32_t carried) {
+  return libdeflate_crc32(carried, bytes.data(), bytes.size());
 }
 
 }  // namespace tavinore

@@ -44,6 +44,7 @@ struct Manifest {
   static Manifest Parse(std::string_view bytes);
 };
 
-std::uint32_t Checksum(std::string_view bytes);
+// CRC-32. The checksum of bytes that come in pieces carries that of the pieces before.
+std::uint32_t Checksum(std::string_view bytes, std::uint32_t carried = 0);
 
 }  // namespace tavinore

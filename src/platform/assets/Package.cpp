@@ -15,8 +15,60 @@ namespace {
 
 constexpr std::uint64_t kMaxManifestSize = 8 << 20;
 constexpr std::size_t kMostThreads = 8;
+// A file-offset bundle is read in pieces small enough to be still in the cache when they are checksummed.
+constexpr std::size_t kFilePiece = 64 << 10;
 
 }  // namespace
+
+// One asset, read a piece at a time: from the decryption hook's stream in pieces of its buffer's size, or
+// from the file in larger ones. Each piece is checksummed as it arrives.
+class Package::AssetReader {
+ public:
+  AssetReader(const Package& package, const Location& location) : _package(package), _location(location) {
+    const ManifestBundle& bundle = *location.bundle;
+    DecryptionServices& hook = *package._decryption;
+    const DecryptionServices::BundleInfo info{bundle.name, package._folder / bundle.FileName(), bundle.key};
+    const bool isStream = bundle.method == BundleMethod::Stream;
+    try {
+      _stream = isStream ? hook.LoadFromStream(info) : std::make_unique<FileStream>(info.path);
+    } catch (const AssetError&) {
+      package.Fail(bundle.FileName(), "cannot be opened");
+    }
+    _stream->Seek(location.offset + (isStream ? 0 : hook.LoadFromFileOffset(info)));
+    _pieceSize = std::min(isStream ? hook.GetManagedReadBufferSize() : kFilePiece, Size());
+  }
+
+  std::size_t Size() const { return _location.asset->size; }
+  // The most that Next reads at once.
+  std::size_t PieceSize() const { return _pieceSize; }
+  std::size_t Done() const { return _done; }
+
+  // Reads the next piece into the start of `room`; empty once the asset, or the file, has ended.
+  std::string_view Next(std::span<std::uint8_t> room) {
+    const std::size_t wanted = std::min({_pieceSize, room.size(), Size() - _done});
+    if (wanted == 0) return {};
+    const std::size_t count = _stream->Read(room.first(wanted));
+    const std::string_view piece(reinterpret_cast<const char*>(room.data()), count);
+    _checksum = Checksum(piece, _checksum);
+    _done += count;
+    return piece;
+  }
+
+  // Throws unless the whole asset was read, as it was built.
+  void Finish() const {
+    if (_done != Size() || _checksum != _location.asset->checksum) {
+      _package.Fail(_location.bundle->FileName(), fmt::format("holds a damaged {}", _location.asset->path));
+    }
+  }
+
+ private:
+  const Package& _package;
+  const Location& _location;
+  std::unique_ptr<ByteStream> _stream;
+  std::size_t _pieceSize = 0;
+  std::size_t _done = 0;
+  std::uint32_t _checksum = 0;
+};
 
 Package::Package(std::filesystem::path folder, std::string_view name,
                  std::unique_ptr<DecryptionServices> decryption)
@@ -57,16 +109,23 @@ std::string Package::Read(std::string_view path) const {
 }
 
 std::string Package::ReadChecked(const Location& location) const {
-  std::string bytes(location.asset->size, '\0');
-  ReadInto(location, WritableBytes(bytes));
+  AssetReader reader(*this, location);
+  // The pieces are added to a string that was not filled first, which would cost the largest assets as much
+  // as reading them.
+  const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(reader.PieceSize());
+  std::string bytes;
+  bytes.reserve(reader.Size());
+  const std::span room(piece.get(), reader.PieceSize());
+  for (std::string_view read = reader.Next(room); !read.empty(); read = reader.Next(room)) bytes.append(read);
+  reader.Finish();
   return bytes;
 }
 
 void Package::ReadInto(const Location& location, std::span<std::uint8_t> bytes) const {
-  const std::string_view read(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (ReadAt(location, bytes) != bytes.size() || Checksum(read) != location.asset->checksum) {
-    Fail(location.bundle->FileName(), fmt::format("holds a damaged {}", location.asset->path));
+  AssetReader reader(*this, location);
+  while (!reader.Next(bytes.subspan(reader.Done())).empty()) {
   }
+  reader.Finish();
 }
 
 SpriteHeader Package::ReadHeader(std::string_view path) const {
@@ -91,28 +150,6 @@ void Package::ReadManifest(const std::string& fileName) {
   } catch (const AssetError&) {
     Fail(fileName, "cannot be opened");
   }
-}
-
-std::size_t Package::ReadAt(const Location& location, std::span<std::uint8_t> buffer) const {
-  const ManifestBundle& bundle = *location.bundle;
-  const DecryptionServices::BundleInfo info{bundle.name, _folder / bundle.FileName(), bundle.key};
-  const bool isStream = bundle.method == BundleMethod::Stream;
-  std::unique_ptr<ByteStream> stream;
-  try {
-    stream = isStream ? _decryption->LoadFromStream(info) : std::make_unique<FileStream>(info.path);
-  } catch (const AssetError&) {
-    Fail(bundle.FileName(), "cannot be opened");
-  }
-  stream->Seek(location.offset + (isStream ? 0 : _decryption->LoadFromFileOffset(info)));
-
-  const std::size_t piece = isStream ? _decryption->GetManagedReadBufferSize() : buffer.size();
-  std::size_t done = 0;
-  while (done < buffer.size()) {
-    const std::size_t count = stream->Read(buffer.subspan(done, std::min(piece, buffer.size() - done)));
-    if (count == 0) break;
-    done += count;
-  }
-  return done;
 }
 
 void Package::Fail(const std::string& fileName, std::string_view fault) const {

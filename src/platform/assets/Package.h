@@ -29,6 +29,7 @@ class Package : public AssetStore {
     const ManifestAsset* asset;
     std::uint64_t offset;
   };
+  class AssetReader;
 
   std::uint64_t SizeOf(const std::string& fileName) const;
   void ReadManifest(const std::string& fileName);
@@ -36,7 +37,6 @@ class Package : public AssetStore {
   std::string ReadChecked(const Location& location) const;
   // Fills the buffer, of the asset's size, and throws if that is not what was built.
   void ReadInto(const Location& location, std::span<std::uint8_t> bytes) const;
-  std::size_t ReadAt(const Location& location, std::span<std::uint8_t> buffer) const;
   [[noreturn]] void Fail(const std::string& fileName, std::string_view fault) const;
 
   std::filesystem::path _folder;
