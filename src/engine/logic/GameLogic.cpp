@@ -93,10 +93,7 @@ void GameLogic::WriteRecord() {
   // Its full lines stay on the board, for the resumed game to clear as the freeze's end.
   if (_turnOwed && --settled.remainFreezeCnt <= 0) EndFreeze(settled);
   for (const int slot : _returnedSlots) {
-    if (!IsStuckAlone(settled, slot)) continue;
-    BeforeDeal();
-    AddToFreeSlots(settled,
-                   _generator.Fill(settled, kSlotCount - static_cast<int>(settled.blockGroupItems.size())));
+    if (IsStuckAlone(settled, slot)) FillFreeSlots(settled);
   }
   _store.SaveGameData(settled);
 }
@@ -108,8 +105,15 @@ std::vector<BlockGroupCacheItem> GameLogic::CreateBlockGroupList(bool refresh) {
 }
 
 std::vector<BlockGroupCacheItem> GameLogic::FillNewBlock() {
+  std::vector<BlockGroupCacheItem> placed = FillFreeSlots(_gameData);
+  SaveGameData();
+  return placed;
+}
+
+std::vector<BlockGroupCacheItem> GameLogic::FillFreeSlots(GameData& game) {
   BeforeDeal();
-  return PutInFreeSlots(_generator.Fill(_gameData, kSlotCount - GetRemainBlockCnt()));
+  return AddToFreeSlots(game,
+                        _generator.Fill(game, kSlotCount - static_cast<int>(game.blockGroupItems.size())));
 }
 
 std::vector<BlockGroupCacheItem> GameLogic::FillAroundReturned(int slot) {

@@ -91,7 +91,7 @@ class GameLogic {
   // The bar is full with the energy still on its way, and the end of the drop or of the card that brings it
   // will start a freeze.
   bool FreezeOwed() const { return _freezeOwed; }
-  // The turns that the owed freeze has already taken from a card, to start with.
+  // The turns that the owed freeze has already taken from a card, to start with; 0 when none is owed.
   int OwedFreezeTurns() const { return _owedFreezeTurns; }
   // True when the mode made this freeze longer than usual.
   bool StartFreeze();
@@ -144,6 +144,8 @@ class GameLogic {
   // On the board as the moves in progress will leave it.
   bool IsStuckAlone(const GameData& game, int slot) const;
   std::vector<BlockGroupCacheItem> PutInFreeSlots(const std::vector<BlockGroupItem>& groups);
+  // Deals into the free slots of that record, without saving.
+  std::vector<BlockGroupCacheItem> FillFreeSlots(GameData& game);
   static std::vector<BlockGroupCacheItem> AddToFreeSlots(GameData& game,
                                                          const std::vector<BlockGroupItem>& groups);
   LineClear ClearLines(BlockClearList lines, bool endsFreeze);

@@ -89,9 +89,8 @@ bool TreeCardManager::UseCardLimit(int cardid) {
 }
 
 int TreeCardManager::GetLimitCnt(int cardid) {
-  const bool takenByAnOwedFreeze = cardid == CardId::kFreezeTurns &&
-                                   TreeGameManager::Instance().FreezeOwed() &&
-                                   TreeGameManager::Instance().OwedFreezeTurns() > 0;
+  const bool takenByAnOwedFreeze =
+      cardid == CardId::kFreezeTurns && TreeGameManager::Instance().OwedFreezeTurns() > 0;
   return Stacks(cardid) + (takenByAnOwedFreeze ? 1 : 0);
 }
 
