@@ -19,6 +19,27 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+// While it lives, no file may grow: every write of the store fails as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_roomy);
+    const rlimit full{.rlim_cur = 0, .rlim_max = _roomy.rlim_max};
+    _handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_roomy);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  rlimit _roomy{};
+  void (*_handler)(int) = nullptr;
+};
+
 class PrefsTest : public testing::Test {
  protected:
   void TearDown() override { DestroyGlobals(); }
@@ -128,19 +149,15 @@ TEST_F(PrefsTest, ADirectoryInUseOrUnwritableIsRefusedUntouched) {
 
 TEST_F(PrefsTest, AFullDiskIsLoggedOnceAndTheChangesGoWithTheNextGoodFlush) {
   Restart();
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{.rlim_cur = 0, .rlim_max = roomy.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  Prefs::SetString("record", RecordOf(0));
   int written = 0;
-  for (int gold = 1; gold <= 3; ++gold) {
-    Prefs::SetInt("gold", gold);
-    written += Prefs::FlushAndWait() ? 1 : 0;
+  {
+    const FullDisk full;
+    Prefs::SetString("record", RecordOf(0));
+    for (int gold = 1; gold <= 3; ++gold) {
+      Prefs::SetInt("gold", gold);
+      written += Prefs::FlushAndWait() ? 1 : 0;
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &roomy);
-  std::signal(SIGXFSZ, handler);
 
   EXPECT_EQ(written, 0);
   EXPECT_TRUE(Prefs::FlushAndWait());
@@ -161,15 +178,12 @@ TEST_F(PrefsTest, NoFlushIsLostWhileTheSystemRefusesTheWriterAThread) {
     Prefs::SetInt("claimed", frame);
     Prefs::EndFrame();
   }
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{.rlim_cur = 0, .rlim_max = roomy.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  Prefs::SetString("record", RecordOf(0));
-  const bool written = Prefs::FlushAndWait();
-  setrlimit(RLIMIT_FSIZE, &roomy);
-  std::signal(SIGXFSZ, handler);
+  bool written = true;
+  {
+    const FullDisk full;
+    Prefs::SetString("record", RecordOf(0));
+    written = Prefs::FlushAndWait();
+  }
   EXPECT_FALSE(written);
   EXPECT_TRUE(Prefs::FlushAndWait());
 

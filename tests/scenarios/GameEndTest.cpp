@@ -31,6 +31,20 @@ class GameEndTest : public BoardTest {
   }
   void MakeTheLastMove() { game->Drop(0, {0, 0}); }
 
+  // The dot at the top left clears a row that holds the surprise wheel.
+  void EnterBeforeTheWheel() {
+    Enter(Staged({".#######", "", "#"}, {kDot, kDot}));
+    SurpriseLuckyManager::Instance().surpriseBlock = Block{0, 3};
+  }
+  // Collects it, and closes its dialog without a spin.
+  void CollectTheWheelAndPassItUp() {
+    game->Drop(0, {0, 0});
+    game->Until("UISurpriseLucky");
+    game->Frames(kSecond);
+    game->Tap("UISurpriseLucky", "@btn_close");
+    game->UntilHidden("UISurpriseLucky");
+  }
+
   // The real tables always deal something that fits, and a revive makes room for any of their shapes. In
   // these, every shape needs two opposite corners of the board.
   void StretchAllShapes() {
@@ -90,12 +104,7 @@ TEST_F(GameEndTest, ACardPaysForTheReviveInPlaceOfTheAd) {
   PropManager::Instance().AddPropCnt(PropId::BooomPropId, 1);
   Enter(Staged(Crowded(), {kBigSquare}));
   const int blocks = BlockCount();
-  AcceptRevive();
-  game->UntilHidden("UIGameDie");
-  EXPECT_FALSE(game->IsShown("Ad"));
-  EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
-  EXPECT_EQ(Stored().reviveCnt, 1);
-  EXPECT_EQ(Stored().videoCnt, 0);
+  ReviveWithTheCard();
   Rest();
   EXPECT_EQ(game->Game().state, GameState::InGame);
   EXPECT_EQ(BlockCount(), blocks - 20);
@@ -134,8 +143,7 @@ TEST_F(GameEndTest, TheOfferWaitsWhileTheGameIsPaused) {
 }
 
 TEST_F(GameEndTest, TheWheelHoldsPlayUntilItsDialogIsUp) {
-  Enter(Staged({".#######", "", "#"}, {kDot, kDot}));
-  SurpriseLuckyManager::Instance().surpriseBlock = Block{0, 3};
+  EnterBeforeTheWheel();
   game->Drop(0, {0, 0});
   game->Frames(kSecond / 2);
   EXPECT_EQ(game->Game().state, GameState::Wait_Animation);
@@ -149,16 +157,11 @@ TEST_F(GameEndTest, TheWheelHoldsPlayUntilItsDialogIsUp) {
 TEST_F(GameEndTest, AWheelWonBeforeMidnightAndSpunAfterItLeavesTheNextDayItsOwn) {
   SurpriseLuckyManager& wheel = SurpriseLuckyManager::Instance();
   WaitForAds(VideoAwardLevel::High);
-  Enter(Staged({".#######", "", "#"}, {kDot, kDot}));
-  wheel.surpriseBlock = Block{0, 3};
+  EnterBeforeTheWheel();
   game->MoveClock(static_cast<double>(TimeUtils::GetTorrowTime() - 30) -
                   static_cast<double>(TimeUtils::GetTimeMilliSeconds()) / 1000);
   const std::string triggerDay = "SurpriseLucky_Key_" + TimeUtils::GetNowDayKey();
-  game->Drop(0, {0, 0});
-  game->Until("UISurpriseLucky");
-  game->Frames(kSecond);
-  game->Tap("UISurpriseLucky", "@btn_close");
-  game->UntilHidden("UISurpriseLucky");
+  CollectTheWheelAndPassItUp();
 
   game->MoveClock(60);
   game->Frames(kSecond);
@@ -206,13 +209,8 @@ TEST_F(GameEndTest, AClockPutBackToBeforeTheWheelWasWonEndsItsWindow) {
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
     if (change.zoneBefore) SetTimeZone(change.zoneBefore);
-    Enter(Staged({".#######", "", "#"}, {kDot, kDot}));
-    wheel.surpriseBlock = Block{0, 3};
-    game->Drop(0, {0, 0});
-    game->Until("UISurpriseLucky");
-    game->Frames(kSecond);
-    game->Tap("UISurpriseLucky", "@btn_close");
-    game->UntilHidden("UISurpriseLucky");
+    EnterBeforeTheWheel();
+    CollectTheWheelAndPassItUp();
     game->MoveClock(60);
     game->Frames(kSecond);
     ASSERT_TRUE(game->IsVisible(screen, "@btn_lucky"));

@@ -276,12 +276,7 @@ TEST_F(TreeGameTest, ARevivalCardPaysInPlaceOfTheAdOnlyWhereAnAdWouldBeOffered) 
   LocalAds::SetMode(LocalAds::Mode::Fill);
   WaitForAds();
   Enter(Staged(Crowded(), {kBigSquare}));
-  AcceptRevive();
-  game->UntilHidden("UIGameDie");
-  EXPECT_FALSE(game->IsShown("Ad"));
-  EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
-  EXPECT_EQ(Stored().reviveCnt, 1);
-  EXPECT_EQ(Stored().videoCnt, 0);
+  ReviveWithTheCard();
   game->WaitUntil([this] { return game->Game().state == GameState::InGame; });
   game->Drop(0, {2, 2});
   EXPECT_EQ(game->Game().data.nowScore, 9);

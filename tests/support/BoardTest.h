@@ -10,6 +10,7 @@
 
 #include "play/board/BoardScreen.h"
 #include "services/ads/VideoManager.h"
+#include "services/props/PropManager.h"
 #include "support/StartedGameTest.h"
 
 namespace tavinore {
@@ -146,6 +147,16 @@ class BoardTest : public StartedGameTest {
     game->Until("UIGameDie");
     game->WaitUntil([this] { return game->IsVisible("UIGameDie", "@img_video"); });
     game->Tap("UIGameDie", "@img_video");
+  }
+
+  // With the one revive card held, which pays in place of the ad.
+  void ReviveWithTheCard() {
+    AcceptRevive();
+    game->UntilHidden("UIGameDie");
+    EXPECT_FALSE(game->IsShown("Ad"));
+    EXPECT_EQ(PropManager::Instance().GetPropCnt(PropId::BooomPropId), 0);
+    EXPECT_EQ(Stored().reviveCnt, 1);
+    EXPECT_EQ(Stored().videoCnt, 0);
   }
 
   std::string_view screen = "UIGame";
